@@ -1,0 +1,14 @@
+#include "common/clock.h"
+
+#include <ctime>
+
+namespace hx {
+
+LocalDateTime SystemClock::Now() const {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+}  // namespace hx
