@@ -125,8 +125,60 @@ TextWindowModel& AppState::OpenTextWindow(std::string caption, std::string text,
   w->text = std::move(text);
   w->fontSize = fontSize;
   textWindows_.push_back(std::move(w));
+  TextEventWindowId = textWindows_.back()->id;
   Emit(UiEvent::kTextWindowOpened);
   return *textWindows_.back();
+}
+
+void AppState::SetTextWindowCaption(int id, std::string caption) {
+  TextWindowModel* w = FindTextWindow(id);
+  if (!w) return;
+  w->caption = std::move(caption);
+  TextEventWindowId = id;
+  Emit(UiEvent::kTextWindowChanged);
+}
+
+void AppState::SetTextWindowText(int id, std::string text) {
+  TextWindowModel* w = FindTextWindow(id);
+  if (!w) return;
+  w->text = std::move(text);
+  // A change of text remembers the window with its caption and text.
+  ActiveTextWindowId = id;
+  ActiveTextCaption = w->caption;
+  ActiveTextContent = w->text;
+  TextEventWindowId = id;
+  Emit(UiEvent::kTextWindowChanged);
+}
+
+void AppState::SetTextWindowFontSize(int id, int size) {
+  TextWindowModel* w = FindTextWindow(id);
+  if (!w) return;
+  w->fontSize = size;
+  TextEventWindowId = id;
+  Emit(UiEvent::kTextWindowChanged);
+}
+
+void AppState::FocusTextWindow(int id) {
+  if (!FindTextWindow(id)) return;
+  TextEventWindowId = id;
+  Emit(UiEvent::kTextWindowFocus);
+  TextWindowActivated(id);
+}
+
+void AppState::TextWindowActivated(int id) {
+  TextWindowModel* w = FindTextWindow(id);
+  if (!w) return;
+  ActiveDocumentKind = "占卜断言";
+  ActiveTextWindowId = id;
+  ActiveTextCaption = w->caption;
+  ActiveTextContent = w->text;
+}
+
+void AppState::TextWindowDeactivated(int /*id*/) {
+  // Only a text window's own kind is cleared: another document window that
+  // has already been activated keeps its kind whatever order the events
+  // arrive in.
+  if (ActiveDocumentKind == "占卜断言") ActiveDocumentKind.clear();
 }
 
 TextWindowModel* AppState::FindTextWindow(int id) {
@@ -136,7 +188,9 @@ TextWindowModel* AppState::FindTextWindow(int id) {
 }
 
 void AppState::CloseTextWindow(int id) {
+  if (!FindTextWindow(id)) return;
   std::erase_if(textWindows_, [id](const auto& w) { return w->id == id; });
+  if (ActiveDocumentKind == "占卜断言") ActiveDocumentKind.clear();
 }
 
 void AppState::ShowMessage(const std::string& text) {

@@ -55,6 +55,8 @@ enum class UiEvent {
   kVerdictWindowChanged, // caption or text
   kVerdictWindowClosed,
   kTextWindowOpened,     // the newest text window
+  kTextWindowChanged,    // caption, text or font of TextEventWindowId
+  kTextWindowFocus,      // give TextEventWindowId the focus
   kMenuChanged,          // the menu 图表 changed caption or visibility
 };
 
@@ -103,6 +105,23 @@ class AppState {
   TextWindowModel* FindTextWindow(int id);
   void CloseTextWindow(int id);
   const std::vector<std::unique_ptr<TextWindowModel>>& TextWindows() const { return textWindows_; }
+  void SetTextWindowCaption(int id, std::string caption);
+  void SetTextWindowText(int id, std::string text);  // the window's change event
+  void SetTextWindowFontSize(int id, int size);
+  void FocusTextWindow(int id);
+  void TextWindowActivated(int id);
+  void TextWindowDeactivated(int id);
+  int TextEventWindowId = 0;  // the window the last text-window event is about
+
+  // The document window in use: "吉凶断言" (verdict window), "占卜断言" (a
+  // text window), "使用说明" (a web-page window) or empty.
+  std::string ActiveDocumentKind;
+  // The text window last activated or whose text last changed, with its
+  // caption and text at that moment; never cleared. The window is kept by
+  // identity so two windows with one caption are never confused.
+  int ActiveTextWindowId = 0;
+  std::string ActiveTextCaption;
+  std::string ActiveTextContent;
 
   // A message box with an OK button (input errors, run-time errors).
   void ShowMessage(const std::string& text);
