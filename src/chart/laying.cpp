@@ -1,26 +1,171 @@
 #include "chart/laying.h"
 
+#include "common/ganzhi.h"
+
 namespace hx {
+
+namespace {
+
+// Stem indices in the order they are laid on the earth plate: 戊 己 庚 辛 壬 癸 丁 丙 乙.
+constexpr std::array<int, 9> kLayingOrder = {4, 5, 6, 7, 8, 9, 3, 2, 1};
+
+// Home star and home gate of each ring position (kOuterRing order).
+constexpr std::array<std::string_view, 8> kRingStars = {"蓬", "任", "冲", "辅", "英", "芮禽", "柱", "心"};
+constexpr std::array<std::string_view, 8> kRingGates = {"休", "生", "伤", "杜", "景", "死", "惊", "开"};
+constexpr std::array<std::string_view, 8> kDeities = {"直符", "螣蛇", "太阴", "六合",
+                                                      "勾陈", "朱雀", "九地", "九天"};
+
+// The centre has no place of its own: on the ring it is palace 2.
+constexpr int Fold(int palace) { return palace == 5 ? 2 : palace; }
+
+// Ring position 0..7 of a palace (5 counts as 2).
+constexpr int RingPos(int palace) {
+  constexpr std::array<int, 10> kPos = {0, 0, 5, 2, 3, 5, 7, 6, 1, 4};
+  return kPos[palace];
+}
+
+int RingPalace(int pos) { return kOuterRing[FloorMod(pos, 8)]; }
+
+// n steps through the palace numbers 1..9 (centre included): forward in yang
+// dun, backward in yin dun.
+int StepPalace(int from, int n, bool yin) { return FloorMod(from - 1 + (yin ? -n : n), 9) + 1; }
+
+int Digit(char c) { return c - '0'; }
+
+}  // namespace
 
 bool IsValidChartCode(std::string_view code) {
   if (code.size() != 4) return false;
   for (char c : code)
     if (c < '0' || c > '9') return false;
-  int jj = (code[0] - '0') * 10 + (code[1] - '0');
-  int nn = (code[2] - '0') * 10 + (code[3] - '0');
+  int jj = Digit(code[0]) * 10 + Digit(code[1]);
+  int nn = Digit(code[2]) * 10 + Digit(code[3]);
   bool juOk = (jj >= 1 && jj <= 9) || (jj >= 11 && jj <= 19);
   return juOk && nn >= 1 && nn <= 60;
 }
 
-// Laying rule: to be filled in.
-std::optional<ChartLayout> LayChartLayout(std::string_view) { return std::nullopt; }
+std::optional<ChartLayout> LayChartLayout(std::string_view code) {
+  if (!IsValidChartCode(code)) return std::nullopt;
+  ChartLayout l;
+  l.yin = code[0] == '1';
+  l.ju = Digit(code[1]);
+  l.number = Digit(code[2]) * 10 + Digit(code[3]);
+  const int i = l.number - 1;
+  l.xun = i / 10;
+  l.pillarStem = i % 10;
+  l.leaderStem = kLayingOrder[l.xun];
+  l.leaderBranch = (10 * l.xun) % 12;
+
+  // Earth plate: the laying order from the ju's palace through all nine.
+  std::array<int, 10> palaceOfStem{};
+  for (int k = 0; k < 9; ++k) {
+    int p = StepPalace(l.ju, k, l.yin);
+    l.earthPlate[p] = kLayingOrder[k];
+    palaceOfStem[kLayingOrder[k]] = p;
+  }
+  auto branchOf = [&](int stem) { return BranchName(l.leaderBranch + stem); };
+
+  ChartRecord& rec = l.record;
+  for (int p : kOuterPalaces) {
+    int s = l.earthPlate[p];
+    rec[p].earthStem = std::string(StemName(s));
+    rec[p].earthBranch = std::string(branchOf(s));
+  }
+  // The centre's stem is shown after palace 2's own.
+  rec[2].earthStem += StemName(l.earthPlate[5]);
+  rec[2].earthBranch += branchOf(l.earthPlate[5]);
+
+  // A 甲 pillar hides under its leader's stem.
+  l.dutyPalace = palaceOfStem[l.leaderStem];
+  l.dutyRingPalace = Fold(l.dutyPalace);
+  l.hourPalace = Fold(l.pillarStem == 0 ? l.dutyPalace : palaceOfStem[l.pillarStem]);
+  // The envoy is counted from the duty palace itself, even from the centre.
+  l.envoyPalace = Fold(StepPalace(l.dutyPalace, l.pillarStem, l.yin));
+
+  const int d = RingPos(l.dutyRingPalace);
+  const int h = RingPos(l.hourPalace);
+  const int e = RingPos(l.envoyPalace);
+  l.heavenTurn = FloorMod(h - d, 8);
+  l.gateTurn = FloorMod(e - d, 8);
+  l.dutyChief = std::string(kRingStars[d]);
+  l.dutyEnvoy = std::string(kRingGates[d]);
+
+  // Heaven plate and gates turn forward in both dun; deities go backward in yin.
+  for (int p : kOuterPalaces) {
+    int pos = RingPos(p);
+    int src = RingPalace(pos - l.heavenTurn);
+    rec[p].heavenStem = rec[src].earthStem;
+    rec[p].heavenBranch = rec[src].earthBranch;
+    rec[p].star = std::string(kRingStars[RingPos(src)]);
+    rec[p].gate = std::string(kRingGates[FloorMod(pos - l.gateTurn, 8)]);
+    rec[p].envoyMark = p == l.envoyPalace ? "使" : "";
+    int deity = FloorMod(l.yin ? h - pos : pos - h, 8);
+    rec[p].deity = std::string(kDeities[deity]);
+  }
+
+  const int start = RingPos(Fold(l.ju));
+  for (int k = 0; k < 8; ++k) {
+    l.sourcePalaces[k] = RingPalace(start + k);
+    l.heavenDestinations[k] = RingPalace(start + k + l.heavenTurn);
+  }
+  return l;
+}
 
 std::optional<ChartRecord> LayChart(std::string_view code) {
   auto l = LayChartLayout(code);
   if (!l) return std::nullopt;
-  return l->record;
+  return std::move(l->record);
 }
 
-std::vector<CaptionWrite> ChartWriteOrder(std::string_view) { return {}; }
+std::vector<CaptionWrite> ChartWriteOrder(std::string_view code) {
+  auto laid = LayChartLayout(code);
+  if (!laid) return {};
+  const ChartLayout& l = *laid;
+  const ChartRecord& rec = l.record;
+  std::vector<CaptionWrite> out;
+  out.reserve(64);
+  auto write = [&](CaptionField f, int p) { out.push_back({f, p, rec[p].Field(f)}); };
+
+  // Palaces in the order a walk through the palace numbers first reaches
+  // them, the centre standing for palace 2.
+  auto walk = [&](int from) {
+    std::vector<int> order;
+    for (int k = 0; k < 9; ++k) {
+      int p = Fold(StepPalace(from, k, l.yin));
+      bool seen = false;
+      for (int q : order) seen = seen || q == p;
+      if (!seen) order.push_back(p);
+    }
+    return order;
+  };
+  auto ringFrom = [&](int palace) {
+    std::array<int, 8> order{};
+    for (int k = 0; k < 8; ++k) order[k] = RingPalace(RingPos(palace) + k);
+    return order;
+  };
+
+  // Earth layers in the laying order of the stems.
+  const auto earth = walk(l.ju);
+  for (int p : earth) write(CaptionField::kEarthStem, p);
+  for (int p : earth) write(CaptionField::kEarthBranch, p);
+
+  // Gates from the envoy's palace forward round the ring.
+  for (int p : ringFrom(l.envoyPalace)) write(CaptionField::kGate, p);
+
+  // "使" first, then the empty marks along the envoy's count.
+  write(CaptionField::kEnvoyMark, l.envoyPalace);
+  for (int p : walk(l.dutyPalace))
+    if (p != l.envoyPalace) write(CaptionField::kEnvoyMark, p);
+
+  // Heaven layers: yang charts go round the ring from the hour palace; yin
+  // charts follow their source palaces from the ju's palace.
+  std::array<int, 8> heaven = l.yin ? l.heavenDestinations : ringFrom(l.hourPalace);
+  for (CaptionField f : {CaptionField::kHeavenStem, CaptionField::kHeavenBranch, CaptionField::kStar})
+    for (int p : heaven) write(f, p);
+
+  // Deities from the hour palace (直符) forward round the ring.
+  for (int p : ringFrom(l.hourPalace)) write(CaptionField::kDeity, p);
+  return out;
+}
 
 }  // namespace hx

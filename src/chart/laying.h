@@ -2,7 +2,9 @@
 // chart codes ("0101".."0960" yang, "1101".."1960" yin).
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,20 @@ struct ChartLayout {
   int dutyPalace = 1;     // 1..9, may be 5
   int hourPalace = 1;     // never 5
   ChartRecord record;
+
+  int pillarStem = 0;     // t: stem index of the pillar, 0 (甲) .. 9 (癸)
+  int leaderStem = 4;     // stem index the xun leader hides under
+  int leaderBranch = 0;   // branch index of the xun leader
+  int dutyRingPalace = 1; // dutyPalace with the centre read as 2
+  int envoyPalace = 1;    // never 5
+  int heavenTurn = 0;     // ring steps forward from dutyRingPalace to hourPalace
+  int gateTurn = 0;       // ring steps forward from dutyRingPalace to envoyPalace
+  std::string dutyChief;  // star caption of the duty palace ("芮禽" for 2 or 5)
+  std::string dutyEnvoy;  // gate caption of the duty palace ("死" for 2 or 5)
+  // The outer palaces along the ring starting at the ju's palace (5 read as
+  // 2), and the palace where each one's earth captions and home star land.
+  std::array<int, 8> sourcePalaces{};
+  std::array<int, 8> heavenDestinations{};
 };
 
 // Computes the whole chart of a code; nullopt for an invalid code.
@@ -34,8 +50,10 @@ struct CaptionWrite {
   CaptionField field;
   int palace;
   std::string text;
+  bool operator==(const CaptionWrite&) const = default;
 };
-// The 64 writes of a chart procedure in the order it performs them.
+// The 64 writes of a chart procedure in the order it performs them; empty for
+// an invalid code.
 std::vector<CaptionWrite> ChartWriteOrder(std::string_view code);
 
 }  // namespace hx
