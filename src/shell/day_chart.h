@@ -14,6 +14,9 @@ struct DayChart {
   std::array<std::string, 10> MonthStarRing{}; // by palace number 1..9
   std::array<std::string, 13> TwelveGodRing{}; // by branch cell 1..12 (子..亥)
   std::array<std::string, 13> HourGodRing{};   // by branch cell 1..12
+  // The last piece of the day report (summary, centre or direction block)
+  // handed from its builder to the report writer.
+  std::string DayReportText;
   bool operator==(const DayChart&) const = default;
 };
 
