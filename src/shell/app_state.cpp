@@ -45,6 +45,11 @@ void AppState::ChartWindowDeactivated() {
   Emit(UiEvent::kMenuChanged);
 }
 
+void AppState::RaiseChartWindow() {
+  ChartWindow();
+  Emit(UiEvent::kChartWindowRaise);
+}
+
 void AppState::ToggleChartAndVerdict() {
   const std::string caption = chartToggleMenu.caption;
   if (caption == "显示图表") {
@@ -65,6 +70,7 @@ VerdictWindowModel& AppState::VerdictWindow() {
 }
 
 void AppState::VerdictWindowOpened() {
+  ActiveDocumentKind = "吉凶断言";
   if (PeriodUnit != "日") {
     VerdictShown = kFlagSet;
     if (ChartWindowOpen == kFlagSet) {
@@ -105,6 +111,7 @@ void AppState::VerdictWindowActivated() {
 }
 
 void AppState::VerdictWindowDeactivated() {
+  if (ActiveDocumentKind == "吉凶断言") ActiveDocumentKind.clear();
   chartToggleMenu.visible = false;
   Emit(UiEvent::kMenuChanged);
 }
@@ -112,6 +119,7 @@ void AppState::VerdictWindowDeactivated() {
 void AppState::CloseVerdictWindow() {
   if (!verdictWindow_) return;
   verdictWindow_.reset();
+  if (ActiveDocumentKind == "吉凶断言") ActiveDocumentKind.clear();
   chartToggleMenu.visible = false;
   VerdictShown.clear();
   Emit(UiEvent::kVerdictWindowClosed);

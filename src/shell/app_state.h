@@ -71,6 +71,7 @@ class AppState {
   std::string DayCode;     // the last DayCode, kept apart from ChartCode
   std::string PeriodUnit;
   std::string PillarsLine;
+  std::string PickedChartTitle;  // the chart picker's choice, or empty
   std::string ChartWindowOpen;  // "AA" while the chart window exists
   std::string VerdictShown;     // "AA" while a chart verdict is shown
   DayChart dayChart;
@@ -86,6 +87,8 @@ class AppState {
   void ChartWindowActivated();
   void ChartWindowDeactivated();
   void ToggleChartAndVerdict();
+  // Brings the chart window to the front (creates it when absent).
+  void RaiseChartWindow();
   void NotifyChartChanged() { Emit(UiEvent::kChartWindowChanged); }
 
   // Verdict window.
