@@ -1,0 +1,79 @@
+#include "ui/dialog_commands.h"
+
+#include <QAction>
+#include <QPointer>
+
+#include "calendar/requests.h"
+#include "destiny/weighing.h"
+#include "shell/app_state.h"
+#include "shell/dialog_launchers.h"
+#include "ui/date_dialog.h"
+#include "ui/main_window.h"
+#include "ui/text_window.h"
+
+namespace hx {
+
+void RunDateCalculation(AppState& state, DateCalculation calculation) {
+  switch (calculation) {
+    case DateCalculation::kNone:
+      break;
+    case DateCalculation::kYearChart:
+      ComputeYearChart(state);
+      break;
+    case DateCalculation::kMonthChart:
+      ComputeMonthChart(state);
+      break;
+    case DateCalculation::kDayReport:
+      ComputeDayReport(state);
+      break;
+    case DateCalculation::kHourChart:
+      ComputeHourChart(state);
+      break;
+    case DateCalculation::kDestinyDetail:
+      break;
+    case DateCalculation::kAnnualFortune:
+      break;
+    case DateCalculation::kAnnualFortunePro:
+      break;
+    case DateCalculation::kWeighing:
+      ReportWeighing(state);
+      break;
+  }
+}
+
+void ShowDateDialogAndRun(AppState& state, QWidget* parent) {
+  DateCalculation calculation = DateCalculation::kNone;
+  {
+    // The dialog is gone before the calculation runs: every opening starts
+    // from fresh lists and presets.
+    DateDialog dialog(state, parent);
+    dialog.exec();
+    calculation = dialog.calculation();
+  }
+  RunDateCalculation(state, calculation);
+}
+
+TextWindowArea* InstallDialogCommands(MainWindow& window, AppState& state) {
+  auto* area = new TextWindowArea(state, window.mdiArea(), &window);
+  // The main window listens already: pass every event on to it as well.
+  auto previous = state.listener;
+  QPointer<TextWindowArea> guard(area);
+  state.listener = [previous, guard](UiEvent e) {
+    if (previous) previous(e);
+    if (guard) guard->OnEvent(e);
+  };
+
+  for (const DialogLauncher& launcher : DialogLaunchers()) {
+    const QString name = QString::fromUtf8(launcher.menuItem);
+    for (QAction* action : window.findChildren<QAction*>()) {
+      if (action->objectName() != name) continue;
+      action->setEnabled(true);
+      QObject::connect(action, &QAction::triggered, &window, [&window, &state, &launcher] {
+        LaunchDateDialog(state, launcher, [&] { ShowDateDialogAndRun(state, &window); });
+      });
+    }
+  }
+  return area;
+}
+
+}  // namespace hx
