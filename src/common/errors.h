@@ -14,6 +14,7 @@ enum class ErrorCode : int {
   kFileWrite = 1004,
   kEncoding = 1005,
   kBadDocument = 1006,
+  kReportFailed = 1007,  // a destiny report run stopped
 };
 
 // "Error:" + number + " " + description.
