@@ -1,0 +1,118 @@
+// The stem line of a direction block: the heaven stem over the earth stem
+// (三奇六仪), then the star with the gate (九星八门).
+#include <array>
+
+#include "verdict/direction_verdict.h"
+#include "verdict/verdict_caption.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::array<const char*, 9> kStems = {"乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+
+// A 大吉, B 吉, C 凶, D 大凶.
+// Rows: heaven stem 乙..癸; columns: earth stem 乙..癸.
+constexpr std::array<const char*, 9> kStemGrid = {
+    "DBABACCBC",  // 乙
+    "ADAABCBBC",  // 丙
+    "ABABCBCBC",  // 丁
+    "BBBCCCCBC",  // 戊
+    "BDBBCCCCC",  // 己
+    "BDBCCCCCC",  // 庚
+    "DBBCCCCCC",  // 辛
+    "DDBBCCCCC",  // 壬
+    "CCCBCCCCC",  // 癸
+};
+
+// Rows by the first character of the star caption, tried in this order;
+// columns by gate 休 生 伤 杜 景 死 惊 开. The 禽 row is kept in its place
+// although no caption begins with 禽 ("芮禽" is judged by its 芮).
+struct StarGateRow {
+  const char* star;
+  const char* cells;
+};
+constexpr std::array<const char*, 8> kPairGates = {"休", "生", "伤", "杜", "景", "死", "惊", "开"};
+constexpr std::array<StarGateRow, 9> kStarGateGrid = {{
+    {"蓬", "CACCDCCA"},
+    {"芮", "ACCCBDCA"},
+    {"冲", "AADCBCDA"},
+    {"辅", "AACDBCCC"},
+    {"禽", "CCDDDDDC"},
+    {"心", "AACDBCCC"},
+    {"柱", "AADCBCDA"},
+    {"任", "ACCCBDCA"},
+    {"英", "CACCDCCA"},
+}};
+
+Rating FromLetter(char c) {
+  switch (c) {
+    case 'A': return Rating::kGreatGood;
+    case 'B': return Rating::kGood;
+    case 'C': return Rating::kBad;
+    default: return Rating::kGreatBad;
+  }
+}
+
+}  // namespace
+
+const char* RatingWord(Rating r) {
+  switch (r) {
+    case Rating::kGreatGood: return "大吉";
+    case Rating::kGood: return "吉";
+    case Rating::kBad: return "凶";
+    case Rating::kGreatBad: return "大凶";
+  }
+  return "";
+}
+
+int RatingChange(Rating r) {
+  switch (r) {
+    case Rating::kGreatGood: return 2;
+    case Rating::kGood: return 1;
+    case Rating::kBad: return -1;
+    case Rating::kGreatBad: return -2;
+  }
+  return 0;
+}
+
+Rating StemPairCell(int heaven, int earth) { return FromLetter(kStemGrid[heaven][earth]); }
+
+void RateStemPairing(DirectionRun& r) {
+  const std::string& heaven = r.cap.heavenStem;
+  const std::string& earth = r.cap.earthStem;
+  for (int h = 0; h < 9; ++h) {
+    if (!CaptionHas(heaven, kStems[h])) continue;
+    for (int e = 0; e < 9; ++e) {
+      if (!CaptionHas(earth, kStems[e])) continue;
+      const Rating rating = StemPairCell(h, e);
+      r.pairRating = RatingWord(rating);
+      r.v.Score += static_cast<float>(RatingChange(rating));
+    }
+  }
+  std::string& t = r.v.VerdictText;
+  t += "\r\n    三奇六仪：天上";
+  t += heaven;
+  t += "，地上";
+  t += earth;
+  t += "。三奇六仪相配则";
+  t += r.pairRating;
+  t += "。";
+}
+
+void RateStarGatePairing(DirectionRun& r) {
+  for (const StarGateRow& row : kStarGateGrid) {
+    if (!CaptionBegins(r.cap.star, row.star)) continue;
+    for (int g = 0; g < 8; ++g) {
+      if (r.cap.gate != kPairGates[g]) continue;
+      const Rating rating = FromLetter(row.cells[g]);
+      r.pairRating = RatingWord(rating);
+      r.v.Score += static_cast<float>(RatingChange(rating));
+    }
+  }
+  r.v.VerdictText += "九星八门相配则";
+  r.v.VerdictText += r.pairRating;
+  r.v.VerdictText += "。";
+}
+
+}  // namespace hx

@@ -1,0 +1,227 @@
+#include "verdict/direction_verdict.h"
+
+#include <array>
+
+#include "common/text.h"
+#include "verdict/verdict_caption.h"
+
+namespace hx {
+
+const DirectionMember kDirectionMembers[8] = {
+    {3, "JudgeDirectionEast", "东方", "正东方："},
+    {4, "JudgeDirectionSoutheast", "东南方", "东南方："},
+    {9, "JudgeDirectionSouth", "南方", "正南方："},
+    {2, "JudgeDirectionSouthwest", "西南方", "西南方："},
+    {7, "JudgeDirectionWest", "西方", "正西方："},
+    {6, "JudgeDirectionNorthwest", "西北方", "西北方："},
+    {1, "JudgeDirectionNorth", "北方", "正北方："},
+    {8, "JudgeDirectionNortheast", "东北方", "东北方："},
+};
+
+int DirectionRow(int palace) {
+  for (int i = 0; i < 8; ++i)
+    if (kDirectionMembers[i].palace == palace) return i;
+  return -1;
+}
+
+namespace {
+
+constexpr std::array<const char*, 8> kGates = {"开", "休", "生", "伤", "杜", "景", "死", "惊"};
+
+int GateIndex(std::string_view gate) {
+  for (int i = 0; i < 8; ++i)
+    if (gate == kGates[i]) return i;
+  return -1;
+}
+
+// Gate texts: direction word, "（", gate, "门）", core, ending. The ending
+// follows how the gate's element stands to the palace's: 'P' pressing,
+// 'F' feeding, 'O' neither.
+struct GateWording {
+  const char* core;
+  const char* pressing;
+  const char* feeding;
+  const char* otherwise;
+};
+constexpr GateWording kGateWording[8] = {
+    {"宜远行、求财、访贵", "。因门受迫只得中平且余事不吉。", "，百事大吉。", "，百事吉祥。"},
+    {"宜修造、进取、聚会、拜谒、求财、嫁娶", "。因门受迫只得中平且余事不吉。", "，百事大吉。", "，百事吉祥。"},
+    {"宜营造、婚姻、嫁娶、谋事、求事、访贵", "。因门受迫只得中平且余事不吉。",
+     "，百事大吉。此方逢凶化吉，大吉之方。", "，百事吉祥。此方逢凶化吉，大吉之方。"},
+    {"宜捕鱼、打猎、捉贼、索债、博戏吉；忌修造、埋葬、上官、出行凶。余事有凶，易得病、遭灾、受伤、招惹是非。",
+     "因门受迫吉事不吉，凶事更凶。", "", ""},
+    {"宜诸伐凶逆、掩捕断奸吉。余事有凶。", "因门受迫吉事不吉，凶事更凶。", "", ""},
+    {"宜上书、献策、选士、博戏吉；忌出行、修造、嫁娶凶。余事不吉。", "因门受迫吉事不吉，凶事更凶。", "", ""},
+    {"宜行刑、送葬、打猎吉；忌远行、修造、嫁娶大凶。余事有凶，伤人损财。", "因门受迫吉事不吉，凶事更凶。", "", ""},
+    {"宜博戏、捕捉、斗讼吉；忌出行、谋事凶。余事有凶，遇惊烦恼。", "因门受迫吉事不吉，凶事更凶。", "", ""},
+};
+
+// Per direction (report order), per gate 开 休 生 伤 杜 景 死 惊. The
+// southeast 休 takes the plain ending although 休 feeds that palace.
+constexpr std::array<const char*, 8> kGateRelation = {
+    "PFOOOOOP",  // east
+    "POOOOOOP",  // southeast
+    "OPOFFOOO",  // south
+    "OOOPPFOO",  // southwest
+    "OOFOOPFO",  // west
+    "OOFOOPFO",  // northwest
+    "FOPOOOPF",  // north
+    "OOOPPFOO",  // northeast
+};
+// The east 惊 text says 大凶 where the others say 凶.
+constexpr const char* kEastFrightCore = "宜博戏、捕捉、斗讼吉；忌出行、谋事大凶。余事有凶，遇惊烦恼。";
+
+// Gate score and duty-envoy extra, per direction and gate.
+struct GateScore {
+  int score, envoyExtra;
+};
+constexpr GateScore kGateScores[8][8] = {
+    {{0, 1}, {2, 3}, {1, 2}, {-1, -1}, {0, 0}, {0, 0}, {-1, -1}, {-2, -2}},   // east
+    {{0, 1}, {2, 3}, {1, 2}, {-1, -1}, {0, 0}, {0, 0}, {-1, -1}, {-2, -2}},   // southeast
+    {{1, 2}, {0, 1}, {1, 2}, {0, 0}, {1, 0}, {0, 0}, {-1, -1}, {-1, -1}},     // south
+    {{1, 1}, {1, 1}, {1, 1}, {-2, -2}, {-1, -1}, {1, 0}, {-1, -1}, {-1, -1}}, // southwest
+    {{1, 2}, {1, 2}, {2, 3}, {-1, -1}, {0, 0}, {-1, -1}, {0, 0}, {-1, -1}},   // west
+    {{1, 2}, {1, 2}, {2, 3}, {-1, -1}, {0, 0}, {-1, -1}, {0, 0}, {-1, -1}},   // northwest
+    {{2, 3}, {1, 2}, {0, 1}, {-1, -1}, {0, 0}, {0, 0}, {-2, -2}, {0, 0}},     // north
+    {{1, 2}, {1, 2}, {1, 2}, {-2, -2}, {-1, -1}, {1, 0}, {-1, -1}, {-1, -1}}, // northeast
+};
+
+constexpr const char* kEnvoySentence = "本方为直使，吉事更吉、凶事更凶，程度加倍。";
+
+// Star verses: tested in this order by the first or last character.
+struct StarVerse {
+  const char* star;
+  const char* half1;
+  const char* half2;
+  const char* half3;  // second line, or nullptr
+  const char* half4;
+};
+constexpr StarVerse kStarVerses[9] = {
+    {"蓬", "讼庭争竞遇天蓬，胜捷名威万里同。", "春夏用之皆为吉，秋冬用之半为凶。",
+     "嫁娶远行皆不利，修造埋葬亦间空。", "须得生门同丙乙，用之万事皆昌隆。"},
+    {"任", "天任吉星事皆通，祭祀求官嫁娶同。", "断灭群凶移徙事，商贾造葬喜重重。", nullptr, nullptr},
+    {"冲", "天冲领兵春夏胜，秋冬嫁娶产女惊。", "修造埋葬皆不利，移徙入官市贾凶。", nullptr, nullptr},
+    {"辅", "天辅之星远行良，修造埋葬福绵长。", "上官移徙皆吉利，喜溢人财百事昌。", nullptr, nullptr},
+    {"英", "天英之星嫁娶凶，远行移徙不宜逢。", "上官商贾凶败死，造作求财一场空。", nullptr, nullptr},
+    {"芮", "天芮受道交结宜，嫁娶移徙秋冬吉。", "春夏出行皆不利，求其吉事皆虚为。",
+     "修造安坟祸难测，更有横事及官非。", "盗贼惊惶犹小口，纵得奇门也不吉。"},
+    {"禽", "天禽远行偏得利，坐贾行商皆得意。", "移徙入官嫁娶吉，修造埋葬都丰裕。", nullptr, nullptr},
+    {"柱", "天柱屯兵藏形利，嫁娶修造祭祀宜。", "远行移徙皆不利，入官商贾见凶危。", nullptr, nullptr},
+    {"心", "天心求仙合药当，商途客旅财禄昌。", "嫁娶迁葬皆吉利，万事秋冬尽高强。", nullptr, nullptr},
+};
+// Star scores per direction (report order), stars in verse order.
+constexpr int kStarScores[8][9] = {
+    {-1, 1, 0, 1, -1, 0, 1, -2, 1},  // east
+    {-1, 1, 0, 1, -1, 0, 1, -2, 1},  // southeast
+    {-2, 1, 0, 2, -1, 0, 1, -1, 1},  // south
+    {-1, 1, 0, 1, -1, 0, 1, -1, 1},  // southwest
+    {-1, 2, 0, 1, -2, 0, 2, -1, 1},  // west
+    {-1, 2, 0, 1, -2, 0, 2, -1, 1},  // northwest
+    {-1, 1, 0, 1, -1, -1, 1, -1, 2}, // north
+    {-1, 1, 0, 1, -1, 0, 1, -1, 1},  // northeast
+};
+
+struct DeityRow {
+  const char* deity;
+  int score;
+  const char* text;
+};
+constexpr DeityRow kDeities[8] = {
+    {"直符", 1, "直符，天乙之神，诸神之首，大吉之神。事急，宜从此方而出，所到之处百祸消除。"},
+    {"九天", 1, "九天，威捍之神，可以扬兵、呐喊、摇旗，出兵布阵。"},
+    {"九地", 1, "九地，坚牢之神，可以屯兵、固守、藏形。"},
+    {"太阴", 1, "太阴，阴佑之神，可以履符禁敌，闭城藏兵，人有急难，可从此方避之，免其祸患。"},
+    {"六合", 1, "六合，护卫之神，可以埋伏、提防不测人，宜婚娶、交易，有急事宜于此方避之，免其害。"},
+    {"螣蛇", -1, "螣蛇，虚诈之神，司惊恐怪异之事，出此方者，多主精神恍惚，恶梦惊悸。若得奇门会合不忌。"},
+    {"勾陈", -1, "勾陈，凶猛之神，可以防备贼兵偷营劫寨。主兵戈争斗杀伐病死，若得奇门会合不忌。"},
+    {"朱雀", -1, "朱雀，奸盗之神，可以提防奸细、窥觇军情。主盗贼兆亡口财之事，若得奇门会合不忌。"},
+};
+
+}  // namespace
+
+std::string DirectionGateText(int palace, std::string_view gate) {
+  const int row = DirectionRow(palace);
+  const int g = GateIndex(gate);
+  if (row < 0 || g < 0) return {};
+  const GateWording& w = kGateWording[g];
+  std::string text = kDirectionMembers[row].word;
+  text += "（";
+  text += kGates[g];
+  text += "门）";
+  text += (palace == 3 && g == 7) ? kEastFrightCore : w.core;
+  switch (kGateRelation[row][g]) {
+    case 'P': text += w.pressing; break;
+    case 'F': text += w.feeding; break;
+    default: text += w.otherwise; break;
+  }
+  return text;
+}
+
+void RateGate(DirectionRun& r) {
+  const int row = DirectionRow(r.palace);
+  const int g = GateIndex(r.cap.gate);
+  if (row < 0 || g < 0) return;
+  r.v.Score += static_cast<float>(kGateScores[row][g].score);
+  r.v.VerdictText = DirectionGateText(r.palace, r.cap.gate);
+  if (r.cap.envoyMark == "使") {
+    r.v.VerdictText += kEnvoySentence;
+    r.v.Score += static_cast<float>(kGateScores[row][g].envoyExtra);
+  }
+}
+
+void RateStar(DirectionRun& r) {
+  const int row = DirectionRow(r.palace);
+  if (row < 0) return;
+  for (int i = 0; i < 9; ++i) {
+    const StarVerse& s = kStarVerses[i];
+    if (!CaptionHas(r.cap.star, s.star)) continue;
+    r.v.Score += static_cast<float>(kStarScores[row][i]);
+    std::string& t = r.v.VerdictText;
+    t += "\r\n    九星：";
+    t += s.half1;
+    t += "  ";
+    t += s.half2;
+    if (s.half3) {
+      t += "\r\n";
+      t += Spaces(10);
+      t += s.half3;
+      t += "  ";
+      t += s.half4;
+    }
+  }
+}
+
+void RateDeity(DirectionRun& r) {
+  for (const DeityRow& d : kDeities) {
+    if (r.cap.deity != d.deity) continue;
+    r.v.Score += static_cast<float>(d.score);
+    r.v.VerdictText += "\r\n    八神：";
+    r.v.VerdictText += d.text;
+    return;
+  }
+}
+
+void WriteDirectionIndex(DirectionRun& r) {
+  r.v.VerdictText += "\r\n";
+  r.v.VerdictText += Spaces(16);
+  r.v.VerdictText += "本方吉凶指数：“";
+  r.v.VerdictText += ScoreText(r.v.Score);
+  r.v.VerdictText += "”（正数越大越吉，负数越大越凶）";
+  r.v.ScoreTotal += r.v.Score;
+}
+
+void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace) {
+  DirectionRun r{chart, v, periodUnit, palace, ReadPalace(chart, palace), {}};
+  v.VerdictText.clear();
+  v.Score = 0;
+  RateGate(r);
+  RateStar(r);
+  RateDeity(r);
+  RateStemPairing(r);
+  RateStarGatePairing(r);
+  RateFirstPatterns(r);
+  RatePatternsII(r);
+  WriteDirectionIndex(r);
+}
+
+}  // namespace hx

@@ -1,0 +1,16 @@
+#include "verdict/verdict_state.h"
+
+#include <cmath>
+
+namespace hx {
+
+VerdictState& ProgramVerdictState() {
+  static VerdictState state;
+  return state;
+}
+
+std::string ScoreText(float score) {
+  return std::to_string(static_cast<long long>(std::lround(score)));
+}
+
+}  // namespace hx

@@ -1,0 +1,29 @@
+// The values through which the period report, the overall verdict, the
+// grading and the direction verdicts hand texts, scores and decoded keys to
+// one another. One record lives as long as the program; no report clears it
+// as a whole (the day stem of a report without a day carries over).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hx {
+
+struct VerdictState {
+  std::string VerdictText;
+  float Score = 0;       // whole values only
+  float ScoreTotal = 0;  // whole values only
+  std::string CurrentChartKey;
+  std::string CurrentDateIndexKey;
+  std::string DingHorseBranch;
+  std::string ChartStem;
+  std::string DayStem;
+};
+
+// The program's one verdict state.
+VerdictState& ProgramVerdictState();
+
+// A score as the reports print it: whole number, "-" when negative.
+std::string ScoreText(float score);
+
+}  // namespace hx
