@@ -133,7 +133,14 @@ TextWindowModel& AppState::OpenTextWindow(std::string caption, std::string text,
   w->text = std::move(text);
   w->fontSize = fontSize;
   textWindows_.push_back(std::move(w));
-  TextEventWindowId = textWindows_.back()->id;
+  TextWindowModel& opened = *textWindows_.back();
+  // A window opened with its text has had its change event.
+  if (!opened.text.empty()) {
+    ActiveTextWindowId = opened.id;
+    ActiveTextCaption = opened.caption;
+    ActiveTextContent = opened.text;
+  }
+  TextEventWindowId = opened.id;
   Emit(UiEvent::kTextWindowOpened);
   return *textWindows_.back();
 }

@@ -381,8 +381,11 @@ TEST(TextWindowState, ActivationAndChangesRememberTheWindow) {
   s.TextWindowDeactivated(a);
   EXPECT_EQ(s.ActiveDocumentKind, "吉凶断言");
 
-  // Two windows with one caption are told apart.
+  // A window opened with its text is remembered at once; two windows with
+  // one caption are told apart.
   int c = s.OpenTextWindow("甲命运详解.txt", "三\r\n", 12).id;
+  EXPECT_EQ(s.ActiveTextWindowId, c);
+  s.TextWindowActivated(a);
   s.TextWindowActivated(c);
   EXPECT_EQ(s.ActiveTextWindowId, c);
   EXPECT_EQ(s.ActiveTextContent, "三\r\n");
