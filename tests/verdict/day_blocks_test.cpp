@@ -128,7 +128,9 @@ TEST(DayGateTexts, PressedWhereTheGateOvercomesTheDirection) {
       EXPECT_TRUE(text.starts_with(std::string(CellsOf(dir).word) + "（" + gates[g] + "门" + gateElement[g] + "）"));
       const bool pressed = EndsWith(text, "。因门受迫只得中平且余事不吉。") || EndsWith(text, "因门受迫吉事不吉，凶事更凶。");
       EXPECT_EQ(pressed, overcomes(gateElement[g], dirElement[d]));
-      if (gates[g] == "生" && !pressed) EXPECT_TRUE(EndsWith(text, "此方逢凶化吉，大吉之方。"));
+      if (gates[g] == "生" && !pressed) {
+        EXPECT_TRUE(EndsWith(text, "此方逢凶化吉，大吉之方。"));
+      }
     }
   }
 }

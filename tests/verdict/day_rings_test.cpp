@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ganzhi.h"
 #include "shell/app_state.h"
 #include "verdict/day_report.h"
 #include "verdict/day_rings.h"
@@ -64,19 +65,18 @@ int CellOf(const auto& ring, std::string_view name) {
 
 TEST(DayRings, StartsRepeatWithTheirPeriods) {
   for (int dd = 0; dd < 60; ++dd) {
-    char code[8], key[8];
-    std::snprintf(code, sizeof code, "00%02d", dd);
-    std::snprintf(key, sizeof key, "0001%02d", dd);
-    const DayChart a = Lay(false, code, key);
-    const DayChart yin = Lay(true, code, key);
+    const DayChart a = Lay(false, "00" + TwoDigit(dd), "0001" + TwoDigit(dd));
+    const DayChart yin = Lay(true, "10" + TwoDigit(dd), "0001" + TwoDigit(dd));
     auto later = [&](int step) {
-      char c2[8], k2[8];
-      std::snprintf(c2, sizeof c2, "00%02d", (dd + step) % 60);
-      std::snprintf(k2, sizeof k2, "0001%02d", (dd + step) % 60);
-      return Lay(false, c2, k2);
+      const std::string day = TwoDigit((dd + step) % 60);
+      return Lay(false, "00" + day, "0001" + day);
     };
-    if (dd + 24 < 60) EXPECT_EQ(a.GateRing, later(24).GateRing) << dd;
-    if (dd + 9 < 60) EXPECT_EQ(a.DayStarRing, later(9).DayStarRing) << dd;
+    if (dd + 24 < 60) {
+      EXPECT_EQ(a.GateRing, later(24).GateRing) << dd;
+    }
+    if (dd + 9 < 60) {
+      EXPECT_EQ(a.DayStarRing, later(9).DayStarRing) << dd;
+    }
     EXPECT_EQ(a.TwelveGodRing, later(10).TwelveGodRing) << dd;
     EXPECT_EQ(a.HourGodRing, later(6).HourGodRing) << dd;
     // A yin day turns the gates half way and moves each day star opposite.

@@ -139,7 +139,9 @@ TEST(DayVerdictTable, EveryTextHasTheVerdictFormAndFitsItsDay) {
     DayChart chart;
     LayDayRings(chart, dun == 1, std::string(1, e.key[0]) + "0" + std::string(e.key.substr(1)), "000100");
     for (std::size_t i = 0; i < kDirections.size(); ++i)
-      if (kDirections[i] == v->direction) EXPECT_EQ(chart.GateRing[kDirectionCells[i]], v->gate);
+      if (kDirections[i] == v->direction) {
+        EXPECT_EQ(chart.GateRing[kDirectionCells[i]], v->gate);
+      }
   }
 }
 
