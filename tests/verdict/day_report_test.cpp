@@ -209,6 +209,26 @@ TEST_F(DayRequestFixture, SummaryStandsInFrontOfTheHourReport) {
   EXPECT_EQ(s.PillarsLine, "kept");
 }
 
+TEST_F(DayRequestFixture, HourRequestGetsTheSummaryOfItsDay) {
+  // 7 March 2023 at hour 0: a 甲子 yang day in a 癸卯 year and 甲寅 month.
+  s.request.TargetYear = RequestField::FromNumber(2023);
+  s.request.TargetMonth = RequestField::FromNumber(3);
+  s.request.TargetDay = RequestField::FromNumber(7);
+  s.request.TargetHour = RequestField::FromNumber(0);
+  ComputeHourChart(s);
+  EXPECT_EQ(s.ChartCode, "0200");
+  EXPECT_EQ(s.VerdictWindowText(), Lines({
+                                       "",
+                                       S16 + "癸卯年：出西南、西、南、三白方大吉。",
+                                       S16 + "甲寅月：出东、中央、西、三白方大吉。",
+                                       S16 + "甲子日：天恩、福、月德、生气，宜。东北生门大吉。",
+                                       S16 + "本日吉时：0-1点、23-24点、1-3点、5-7点、11-13点、15-17点、17-19点、办事大吉。",
+                                       S16 + "年吉不如月吉，月吉不如日吉，日吉不如时吉。",
+                                       "",
+                                       "HOUR REPORT",
+                                   }));
+}
+
 TEST_F(DayRequestFixture, YinDayUsesItsOwnGatesAndVerdict) {
   // 21 December 2024 is the last yin day of the year: DayCode "1255".
   RequestDay(2024, 12, 21);
