@@ -46,6 +46,20 @@ TEST(TableCodes, SelectChartLaysEveryCodeAndNothingElse) {
     EXPECT_TRUE(s.ChartWindow().Record() == *LayChart(code)) << code;
     EXPECT_EQ(s.ChartWindow().chartKey, ChartKeyOf(code));
   }
+  // The key and the dun-ju title follow from the code alone.
+  struct KeyCase { const char* code; const char* key; const char* title; };
+  for (const KeyCase& k : {KeyCase{"0501", "0500", "阳遁五局：甲子年月日时"},
+                           KeyCase{"0660", "0659", "阳遁六局：癸亥年月日时"},
+                           KeyCase{"0745", "0744", "阳遁七局：戊申年月日时"},
+                           KeyCase{"0801", "0800", "阳遁八局：甲子年月日时"},
+                           KeyCase{"1224", "1223", "阴遁二局：丁亥年月日时"},
+                           KeyCase{"1901", "1900", "阴遁九局：甲子年月日时"}}) {
+    s.ChartCode = k.code;
+    SelectChart(s);
+    EXPECT_EQ(s.ChartWindow().chartKey, k.key);
+    EXPECT_EQ(s.ChartWindow().dunJuTitle, k.title);
+    EXPECT_FALSE(s.ChartWindow().dunJuTitleShown);
+  }
   // An invalid code changes nothing in an open window...
   s.ChartCode = "1960";
   SelectChart(s);

@@ -30,6 +30,8 @@ TEST_P(TableXun, EveryChartOfTheXunSharesItsRow) {
     EXPECT_EQ(l->leaderStem, StemIndexOf(x.hiddenStem));
     EXPECT_EQ(GanzhiOfIndex(l->xun * 10), x.leader);
     EXPECT_EQ(l->dutyPalace, x.dutyPalace);
+    // On the ring the centre stands in palace 2.
+    EXPECT_EQ(l->dutyRingPalace, x.dutyPalace == 5 ? 2 : x.dutyPalace);
     EXPECT_EQ(l->dutyChief, x.dutyChief);
     EXPECT_EQ(l->dutyEnvoy, x.dutyEnvoy);
     const ChartRecord& r = l->record;
