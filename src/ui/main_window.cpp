@@ -1,15 +1,516 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
 
+#include "chart/picker.h"
 #include "shell/app_state.h"
+#include "shell/launchers.h"
+#include "ui/about_box.h"
+#include "ui/chart_picker.h"
+#include "ui/chart_window.h"
+#include "ui/verdict_window.h"
 
 namespace hx {
 
+namespace {
+
+QString& ProgramPathValue() {
+  static QString path;
+  return path;
+}
+
+enum class RowKind { kMenu, kItem, kSeparator, kCommand };
+
+struct MenuRow {
+  RowKind kind;
+  const char* name;
+  const char* caption;
+  const char* shortcut;
+};
+
+// The menu bar, left to right and top to bottom.
+constexpr MenuRow kMenuRows[] = {
+    {RowKind::kMenu, "文件", "文件", ""},
+    {RowKind::kItem, "打开", "打开", ""},
+    {RowKind::kItem, "保存", "保存(&S)", ""},
+    {RowKind::kItem, "另存为", "另存为(&A)", "Ctrl+A"},
+    {RowKind::kSeparator, "xian", "-", ""},
+    {RowKind::kItem, "打开网页", "打开网页", ""},
+    {RowKind::kSeparator, "xian1", "-", ""},
+    {RowKind::kItem, "打印设置", "打印设置(&U)", ""},
+    {RowKind::kItem, "字体设置", "当前文档字体设置", ""},
+    {RowKind::kItem, "打印当前文档", "打印当前文档(&P)", "Ctrl+P"},
+    {RowKind::kSeparator, "xian9", "-", ""},
+    {RowKind::kItem, "退出", "退出", ""},
+    {RowKind::kMenu, "奇门盾甲", "奇门术数", ""},
+    {RowKind::kItem, "奇门理论", "奇门理论", ""},
+    {RowKind::kSeparator, "xian2", "-", ""},
+    {RowKind::kItem, "年吉凶", "当年吉凶", ""},
+    {RowKind::kItem, "月吉凶", "当月吉凶", ""},
+    {RowKind::kItem, "日吉凶", "当日吉凶", ""},
+    {RowKind::kItem, "时吉凶", "当时吉凶", ""},
+    {RowKind::kSeparator, "xian3", "-", ""},
+    {RowKind::kItem, "年吉凶图", "指定年吉凶", ""},
+    {RowKind::kItem, "月吉凶图", "指定月吉凶", ""},
+    {RowKind::kItem, "日吉凶图", "指定日吉凶", ""},
+    {RowKind::kItem, "时吉凶图", "指定时吉凶", ""},
+    {RowKind::kSeparator, "xian4", "-", ""},
+    {RowKind::kItem, "九星八门图", "指定九星八门图", ""},
+    {RowKind::kItem, "依图断吉凶", "指定九星八门图吉凶判断", ""},
+    {RowKind::kMenu, "命运分析", "命运分析", ""},
+    {RowKind::kItem, "命理基础", "命理基础", ""},
+    {RowKind::kSeparator, "xian5", "-", ""},
+    {RowKind::kItem, "命运详解", "命运详解", ""},
+    {RowKind::kItem, "流年运程", "流年运程", ""},
+    {RowKind::kSeparator, "myxian", "-", ""},
+    {RowKind::kItem, "八字秤命", "八字秤命", ""},
+    {RowKind::kMenu, "符咒大全", "符咒大全", ""},
+    {RowKind::kItem, "符咒心得", "符咒心得", ""},
+    {RowKind::kItem, "祝由须知", "祝由须知", ""},
+    {RowKind::kSeparator, "xian7", "-", ""},
+    {RowKind::kItem, "祝由秘字", "祝由秘字", ""},
+    {RowKind::kItem, "奇门符咒", "奇门符咒", ""},
+    {RowKind::kSeparator, "xian6", "-", ""},
+    {RowKind::kItem, "镇宅兴家", "镇宅兴家", ""},
+    {RowKind::kItem, "夜行护身", "夜行护身", ""},
+    {RowKind::kItem, "日常琐事", "日常琐事", ""},
+    {RowKind::kItem, "治病驱魔", "治病驱魔", ""},
+    {RowKind::kSeparator, "xian8", "-", ""},
+    {RowKind::kItem, "驱煞转运", "驱煞转运", ""},
+    {RowKind::kItem, "问世通灵", "问世通灵", ""},
+    {RowKind::kItem, "修身养性", "修身养性", ""},
+    {RowKind::kItem, "隐身飞升", "隐身飞升", ""},
+    {RowKind::kMenu, "窗口", "窗口", ""},
+    {RowKind::kItem, "层叠", "层叠(&C)", ""},
+    {RowKind::kItem, "横向平铺", "横向平铺(&H)", ""},
+    {RowKind::kItem, "纵向平铺", "纵向平铺(&V)", ""},
+    {RowKind::kItem, "排列图标", "排列图标(&B)", ""},
+    {RowKind::kMenu, "帮助", "帮助", ""},
+    {RowKind::kItem, "三世因果劝世文", "三世因果劝世文", ""},
+    {RowKind::kItem, "升级说明", "升级说明", ""},
+    {RowKind::kItem, "使用说明", "使用说明", "F1"},
+    {RowKind::kSeparator, "bzxian", "-", ""},
+    {RowKind::kItem, "关于", "关于(&I)", ""},
+    {RowKind::kCommand, "增大字体", "增大字体", ""},
+    {RowKind::kCommand, "减小字体", "减小字体", ""},
+    {RowKind::kCommand, "目录", "显示目录", ""},
+    {RowKind::kCommand, "图表", "显示图表", ""},
+};
+
+// Items whose commands this window runs; every other item stays disabled
+// until the window that serves it is wired in.
+constexpr const char* kOwnCommands[] = {"退出",   "年吉凶",   "月吉凶",   "日吉凶",   "时吉凶",
+                                        "九星八门图", "依图断吉凶", "层叠",     "横向平铺", "纵向平铺",
+                                        "排列图标", "关于",     "图表"};
+
+}  // namespace
+
+QString ProgramPath() {
+  if (ProgramPathValue().isEmpty()) ProgramPathValue() = QCoreApplication::applicationDirPath();
+  return ProgramPathValue();
+}
+
+void SetProgramPath(const QString& path) { ProgramPathValue() = path; }
+
+QPixmap LoadProgramPicture(const QString& name) {
+  const QString path = ProgramPath() + QStringLiteral("/picture/") + name;
+  if (!QFile::exists(path)) return {};
+  QImageReader reader(path);
+  const QImage image = reader.read();
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
 MainWindow::MainWindow(AppState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), mdi_(new QMdiArea(this)) {
+    : QMainWindow(parent), state_(state), mdi_(new QMdiArea(this)), timer1_(new QTimer(this)) {
+  setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("衡玄盘鉴"));
+  mdi_->setObjectName(QStringLiteral("ClientArea"));
+  mdi_->setBackground(QApplication::palette().brush(QPalette::Dark));
   setCentralWidget(mdi_);
+  resize(8085 * logicalDpiX() / 1440, 5430 * logicalDpiY() / 1440);
+
+  BuildMenus();
+  ConnectCommands();
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+
+  state_.listener = [this](UiEvent e) { OnStateEvent(e); };
+  state_.messageSink = [this](const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("衡玄盘鉴"), QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+  };
+
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(5000);
+  connect(timer1_, &QTimer::timeout, this, &MainWindow::CleanTempPage);
+  timer1_->start();
+
+  // 图表 is hidden until the chart or the verdict window offers it.
+  SyncChartToggleMenu();
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  state_.listener = nullptr;
+  state_.messageSink = nullptr;
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* current = nullptr;
+  for (const MenuRow& row : kMenuRows) {
+    const QString name = QString::fromUtf8(row.name);
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+      case RowKind::kMenu:
+        current = menuBar()->addMenu(caption);
+        current->setObjectName(name);
+        current->menuAction()->setObjectName(name);
+        break;
+      case RowKind::kItem: {
+        QAction* a = current->addAction(caption);
+        a->setObjectName(name);
+        if (*row.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        a->setEnabled(false);
+        break;
+      }
+      case RowKind::kSeparator:
+        current->addSeparator()->setObjectName(name);
+        break;
+      case RowKind::kCommand: {
+        current = nullptr;
+        auto* a = new QAction(caption, this);
+        a->setObjectName(name);
+        a->setEnabled(false);
+        menuBar()->addAction(a);
+        break;
+      }
+    }
+  }
+  for (const char* own : kOwnCommands) action(QString::fromUtf8(own))->setEnabled(true);
+
+  windowMenu_ = menu(QStringLiteral("窗口"));
+  connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::RebuildWindowList);
+}
+
+QAction* MainWindow::action(const QString& name) const {
+  for (QAction* a : findChildren<QAction*>(name))
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+QMenu* MainWindow::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+void MainWindow::ConnectCommands() {
+  auto on = [this](const char* name, std::function<void()> run) {
+    connect(action(QString::fromUtf8(name)), &QAction::triggered, this, [this, run = std::move(run)] {
+      run();
+      RefreshWindows();
+    });
+  };
+  on("退出", [this] { close(); });
+  on("年吉凶", [this] { RequestCurrentYearChart(state_); });
+  on("月吉凶", [this] { RequestCurrentMonthChart(state_); });
+  on("日吉凶", [this] { RequestCurrentDayReport(state_); });
+  on("时吉凶", [this] { RequestCurrentHourChart(state_); });
+  on("九星八门图", [this] { PickChart(state_, [this](AppState& s) { RunChartPickerDialog(s, this); }); });
+  on("依图断吉凶", [this] { JudgeShownChart(state_); });
+  on("层叠", [this] { cascadeWindows(); });
+  on("横向平铺", [this] { tileWindowsHorizontally(); });
+  on("纵向平铺", [this] { tileWindowsVertically(); });
+  on("排列图标", [this] { arrangeWindowIcons(); });
+  on("关于", [this] { showAboutBox(); });
+  on("图表", [this] { state_.ToggleChartAndVerdict(); });
+}
+
+QMdiSubWindow* MainWindow::addChild(QWidget* widget) {
+  QMdiSubWindow* sub = mdi_->addSubWindow(widget);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle(widget->windowTitle());
+  sub->show();
+  return sub;
+}
+
+void MainWindow::addStateListener(std::function<void(UiEvent)> listener) {
+  listeners_.push_back(std::move(listener));
+}
+
+void MainWindow::setCatalogueWindow(QMdiSubWindow* window) { catalogue_ = window; }
+
+void MainWindow::setTempPagePath(const QString& path) { tempPagePath_ = path; }
+
+ChartWindow* MainWindow::chartWindow() const {
+  return chartSub_ ? qobject_cast<ChartWindow*>(chartSub_->widget()) : nullptr;
+}
+
+VerdictWindow* MainWindow::verdictWindow() const {
+  return verdictSub_ ? qobject_cast<VerdictWindow*>(verdictSub_->widget()) : nullptr;
+}
+
+void MainWindow::EnsureChartWindow() {
+  if (chartSub_ || !state_.HasChartWindow()) return;
+  chartSub_ = addChild(new ChartWindow(state_));
+}
+
+void MainWindow::EnsureVerdictWindow() {
+  if (verdictSub_ || !state_.HasVerdictWindow()) return;
+  verdictSub_ = addChild(new VerdictWindow(state_));
+}
+
+void MainWindow::OnStateEvent(UiEvent e) {
+  switch (e) {
+    case UiEvent::kChartWindowShown:
+      // Created, or shown again: maximised and active.
+      EnsureChartWindow();
+      if (chartSub_) {
+        chartSub_->showMaximized();
+        mdi_->setActiveSubWindow(chartSub_);
+      }
+      break;
+    case UiEvent::kChartWindowChanged:
+      if (ChartWindow* c = chartWindow()) c->Refresh();
+      break;
+    case UiEvent::kChartWindowRaise:
+      EnsureChartWindow();
+      if (chartSub_) {
+        chartSub_->raise();
+        mdi_->setActiveSubWindow(chartSub_);
+      }
+      break;
+    case UiEvent::kChartWindowLower:
+      if (chartSub_) {
+        chartSub_->lower();
+        // The window now on top becomes the active one.
+        const QList<QMdiSubWindow*> order = mdi_->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+          if (*it != chartSub_ && (*it)->isVisible()) {
+            mdi_->setActiveSubWindow(*it);
+            break;
+          }
+      }
+      break;
+    case UiEvent::kChartWindowClosed:
+      if (QMdiSubWindow* sub = chartSub_) {
+        chartSub_ = nullptr;
+        sub->close();
+      }
+      break;
+    case UiEvent::kVerdictWindowShown: {
+      const bool created = !verdictSub_;
+      EnsureVerdictWindow();
+      if (verdictSub_ && state_.HasVerdictWindow()) {
+        if (state_.VerdictWindow().maximised || created) verdictSub_->showMaximized();
+        if (created) mdi_->setActiveSubWindow(verdictSub_);
+      }
+      break;
+    }
+    case UiEvent::kVerdictWindowRaise:
+      EnsureVerdictWindow();
+      if (verdictSub_) {
+        verdictSub_->raise();
+        mdi_->setActiveSubWindow(verdictSub_);
+      }
+      break;
+    case UiEvent::kVerdictWindowChanged:
+      if (VerdictWindow* v = verdictWindow()) v->Refresh();
+      break;
+    case UiEvent::kVerdictWindowClosed:
+      if (QMdiSubWindow* sub = verdictSub_) {
+        verdictSub_ = nullptr;
+        sub->close();
+      }
+      break;
+    case UiEvent::kMenuChanged:
+      SyncChartToggleMenu();
+      break;
+    default:
+      break;
+  }
+  for (const auto& l : listeners_) l(e);
+}
+
+void MainWindow::OnSubWindowActivated(QMdiSubWindow* w) {
+  // A null activation (a modal dialog or another program took the focus)
+  // changes nothing, and neither does the same window coming back.
+  if (!w || w == active_) return;
+  if (QMdiSubWindow* old = active_) {
+    if (qobject_cast<ChartWindow*>(old->widget()))
+      state_.ChartWindowDeactivated();
+    else if (qobject_cast<VerdictWindow*>(old->widget()))
+      state_.VerdictWindowDeactivated();
+  }
+  active_ = w;
+  if (qobject_cast<ChartWindow*>(w->widget()))
+    state_.ChartWindowActivated();
+  else if (qobject_cast<VerdictWindow*>(w->widget()))
+    state_.VerdictWindowActivated();
+  SyncChartToggleMenu();
+}
+
+void MainWindow::SyncChartToggleMenu() {
+  QAction* toggle = action(QStringLiteral("图表"));
+  if (!toggle) return;
+  const QString caption = QString::fromStdString(state_.chartToggleMenu.caption);
+  if (toggle->text() != caption) toggle->setText(caption);
+  if (toggle->isVisible() != state_.chartToggleMenu.visible) toggle->setVisible(state_.chartToggleMenu.visible);
+}
+
+void MainWindow::RefreshWindows() {
+  if (ChartWindow* c = chartWindow()) c->Refresh();
+  if (VerdictWindow* v = verdictWindow()) v->Refresh();
+  SyncChartToggleMenu();
+}
+
+void MainWindow::RebuildWindowList() {
+  for (QAction* a : windowListActions_) {
+    windowMenu_->removeAction(a);
+    a->deleteLater();
+  }
+  windowListActions_.clear();
+  const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
+  int n = 0;
+  for (QMdiSubWindow* w : windows) {
+    if (!w->isVisible() && !w->isMinimized()) continue;
+    if (n == 0) windowListActions_.append(windowMenu_->addSeparator());
+    ++n;
+    QAction* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(n).arg(w->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(w == mdi_->activeSubWindow());
+    QPointer<QMdiSubWindow> target = w;
+    connect(a, &QAction::triggered, this, [this, target] {
+      if (!target) return;
+      if (target->isMinimized()) target->showNormal();
+      mdi_->setActiveSubWindow(target);
+    });
+    windowListActions_.append(a);
+  }
+}
+
+QList<QMdiSubWindow*> MainWindow::ArrangedWindows() const {
+  QList<QMdiSubWindow*> out;
+  // Topmost first: the active window leads the arrangement.
+  const QList<QMdiSubWindow*> order = mdi_->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    QMdiSubWindow* w = *it;
+    if (w == catalogue_ || !w->isVisible() || w->isMinimized()) continue;
+    out.append(w);
+  }
+  return out;
+}
+
+void MainWindow::CatalogueToBack() {
+  if (catalogue_) catalogue_->lower();
+}
+
+void MainWindow::cascadeWindows() {
+  CatalogueToBack();
+  QList<QMdiSubWindow*> windows = ArrangedWindows();
+  if (windows.isEmpty()) return;
+  std::reverse(windows.begin(), windows.end());  // the active one ends on top
+  const QRect area = mdi_->viewport()->rect();
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) + 4;
+  const int n = static_cast<int>(windows.size());
+  const int w = std::max(area.width() - step * (n - 1), area.width() / 2);
+  const int h = std::max(area.height() - step * (n - 1), area.height() / 2);
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* sub = windows[i];
+    if (sub->isMaximized()) sub->showNormal();
+    sub->setGeometry(step * i, step * i, w, h);
+    sub->raise();
+  }
+  mdi_->setActiveSubWindow(windows.last());
+}
+
+void MainWindow::tileWindowsHorizontally() {
+  CatalogueToBack();
+  const QList<QMdiSubWindow*> windows = ArrangedWindows();
+  if (windows.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int n = static_cast<int>(windows.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* sub = windows[i];
+    if (sub->isMaximized()) sub->showNormal();
+    const int top = area.height() * i / n, bottom = area.height() * (i + 1) / n;
+    sub->setGeometry(0, top, area.width(), bottom - top);
+  }
+}
+
+void MainWindow::tileWindowsVertically() {
+  CatalogueToBack();
+  const QList<QMdiSubWindow*> windows = ArrangedWindows();
+  if (windows.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int n = static_cast<int>(windows.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* sub = windows[i];
+    if (sub->isMaximized()) sub->showNormal();
+    const int left = area.width() * i / n, right = area.width() * (i + 1) / n;
+    sub->setGeometry(left, 0, right - left, area.height());
+  }
+}
+
+void MainWindow::arrangeWindowIcons() {
+  CatalogueToBack();
+  // Minimised windows in rows along the bottom edge, left to right.
+  const QRect area = mdi_->viewport()->rect();
+  int x = 0, y = area.height();
+  for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    if (!w->isMinimized() || w == catalogue_) continue;
+    const QSize s = w->size();
+    if (x > 0 && x + s.width() > area.width()) {
+      x = 0;
+      y -= s.height();
+    }
+    if (x == 0 && y == area.height()) y -= s.height();
+    w->move(x, y);
+    x += s.width();
+  }
+}
+
+void MainWindow::showAboutBox() {
+  AboutBox box(this);
+  box.exec();
+}
+
+void MainWindow::CleanTempPage() {
+  if (!tempPagePath_.isEmpty() && QFile::exists(tempPagePath_)) QFile::remove(tempPagePath_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (confirmClose && !confirmClose()) {
+    e->ignore();
+    return;
+  }
+  // Every child window runs its own closing first.
+  mdi_->closeAllSubWindows();
+  e->accept();
+}
+
+bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
+  // Ctrl+A is 另存为 even where a text box would take it as "select all".
+  if (e->type() == QEvent::ShortcutOverride) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    QAction* saveAs = action(QStringLiteral("另存为"));
+    if (saveAs && saveAs->isEnabled() && k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+      e->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(obj, e);
 }
 
 }  // namespace hx
