@@ -123,3 +123,38 @@ TEST(AnnualPillars, TargetBeforeTheBirthStaysInRange) {
 
 }  // namespace
 }  // namespace hx
+
+namespace hx {
+namespace {
+
+// Whatever a request holds (days past a month's end, month 0 left over from
+// a month chart, odd hours and sexes, years before 1864), every entry stays
+// a valid stem, branch or code.
+TEST(BirthChartRanges, OddRequestsGiveValidEntries) {
+  auto stemOk = [](int s) { return s >= 1 && s <= 10; };
+  auto branchOk = [](int b) { return b >= 1 && b <= 12; };
+  for (int year : {1800, 1864, 1900, 2000, 2100, 2400})
+    for (int month = 0; month <= 13; ++month)
+      for (int day : {0, 1, 3, 4, 5, 6, 29, 31, 32, 40})
+        for (int hour : {-1, 0, 1, 22, 23, 24})
+          for (const char* sex : {"男", "女", ""}) {
+            DestinyRequest r{year, month, day, hour, sex, 2024, month, day, hour};
+            const BirthChart c = ComputeBirthChart(r);
+            SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) + " " +
+                         std::to_string(hour));
+            for (int i = 0; i < 8; i += 2) {
+              ASSERT_TRUE(stemOk(c.pillars[i]) && branchOk(c.pillars[i + 1]));
+            }
+            for (const auto& pair : {c.lifePalace, c.conceptionPillar, c.firstLuckPillar, c.firstMinorLuckPillar})
+              ASSERT_TRUE(stemOk(pair[0]) && branchOk(pair[1]));
+            for (int i = 2; i < 12; i += 2) ASSERT_TRUE(stemOk(c.annualPillars[i]) && branchOk(c.annualPillars[i + 1]));
+            ASSERT_TRUE(c.luckStartAge[1] == 0 || c.luckStartAge[1] == 4 || c.luckStartAge[1] == 8);
+            for (int g : c.natalTenGods) ASSERT_TRUE(g >= 1 && g <= 10);
+            ASSERT_TRUE(c.strength[4] == 1 || c.strength[4] == 2);
+            ASSERT_TRUE(c.usefulGod[2] >= 1 && c.usefulGod[2] <= 5);
+            for (const auto& e : c.starPositions) ASSERT_EQ(e.find_first_not_of("0123456789B"), std::string::npos);
+          }
+}
+
+}  // namespace
+}  // namespace hx
