@@ -122,7 +122,8 @@ std::string LuckDirectionWord(int direction);
 // --- Elements and ten gods ---------------------------------------------------
 // kind 1: a StemNumber, kind 2: a BranchNumber; 0 outside the range.
 int ElementCodeOf(int number, int kind);
-// Ten-god code 1..10 of `otherCode` against the day master's ElementCode.
+// Ten-god code 1..10 of `otherCode` against the day master's ElementCode;
+// 0 when either code is outside 1..10.
 int TenGodOf(int dayMasterCode, int otherCode);
 // "比肩" .. "正印"; a list code names its leading code; anything else "外格".
 std::string TenGodName(int code);
