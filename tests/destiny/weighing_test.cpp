@@ -128,26 +128,26 @@ TEST(ReportWeighing, WholeTextOfAManBornAtHour23) {
   app.request.PersonName = "李四";
   app.request.PersonSex = "男";
   app.request.BirthYear = RequestField::FromNumber(1990);
-  app.request.BirthMonth = RequestField::FromNumber(1);
-  app.request.BirthDay = RequestField::FromNumber(8);
+  app.request.BirthMonth = RequestField::FromNumber(2);
+  app.request.BirthDay = RequestField::FromNumber(3);
   app.request.BirthHour = RequestField::FromNumber(23);
   ReportWeighing(app);
   ASSERT_EQ(app.TextWindows().size(), 1u);
   const TextWindowModel& w = *app.TextWindows().back();
   EXPECT_EQ(w.caption, "李四八字秤命.txt");
   EXPECT_EQ(w.fontSize, 22);
-  // 庚午 9 + month 1 6 + day 8 16 + 子 16 = 47 qian.
+  // 庚午 9 + month 2 7 + day 3 8 + 子 16 = 40 qian: the qian is written as 0.
   const std::string expected =
       "\r\n"
       "                    李四八字秤命\r\n"
       "\r\n"
-      "        李四  男  1990年农历1月8日 子 时出生。\r\n"
+      "        李四  男  1990年农历2月3日 子 时出生。\r\n"
       "\r\n"
-      "        ⊙◆◆⊙李四 男 命重4两7钱⊙◆◆⊙\r\n"
+      "        ⊙◆◆⊙李四 男 命重4两0钱⊙◆◆⊙\r\n"
       "\r\n"
-      "    早年发达少艰难，财帛盈仓福自宽；贵人扶助多得力，一生富足寿延年。\r\n"
-      "    此命早年发达，少经艰难，家中财帛盈仓。一生多得贵人扶助，做事得力，谋事易成。"
-      "只要不骄不躁，保重身体，自可富足安康，寿命绵长。\r\n"
+      "    此命生来福自然，衣食丰足少忧烦；一生作事多顺遂，中年发达晚更全。\r\n"
+      "    此命福气天成，衣食丰足，少有烦恼。一生做事大多顺利，遇到难处也常有人出手相助。"
+      "中年事业发达，家中添丁进财，晚年更加圆满，是有福之人。\r\n"
       "\r\n"
       "        打印时间：  公元2025年03月08日14时05分。\r\n";
   EXPECT_EQ(w.text, expected);
