@@ -44,11 +44,18 @@ ChartPickerDialog::ChartPickerDialog(AppState& state, QWidget* owner)
     const int k = i % 9 + 1;
     const bool yin = i >= 9;
     b->setGeometry(Px(240 + 960 * (k - 1)), Py(yin ? 840 : 360), Px(855), Py(255));
-    b->setAutoFillBackground(true);
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::Window, base.color(yin ? QPalette::ButtonText : QPalette::HighlightedText));
-    if (yin) pal.setColor(QPalette::WindowText, base.color(QPalette::HighlightedText));
-    b->setPalette(pal);
+    // Row colours from the system palette; the indicator is drawn here so it
+    // stays visible on the dark row.
+    const QColor back = base.color(yin ? QPalette::ButtonText : QPalette::HighlightedText);
+    const QColor text = base.color(yin ? QPalette::HighlightedText : QPalette::WindowText);
+    b->setStyleSheet(QStringLiteral(
+                         "QRadioButton { background: %1; color: %2; }"
+                         "QRadioButton::indicator { width: 10px; height: 10px; border: 1px solid gray;"
+                         " border-radius: 6px; background: white; }"
+                         "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,"
+                         " radius:0.5, fx:0.5, fy:0.5, stop:0 black, stop:0.45 black, stop:0.55 white,"
+                         " stop:1 white); }")
+                         .arg(back.name(), text.name()));
     group1->addButton(b, i);
     dunJu_[i] = b;
   }

@@ -43,7 +43,7 @@ QPoint PixelPoint(const ChartWindow* w, const TwipPoint& p) { return {w->PixelsX
 
 }  // namespace
 
-// The four rings of lines, drawn over the cells so every square stays whole.
+// The four rings of lines, drawn under the cells so no caption is crossed.
 class RingLines : public QWidget {
  public:
   explicit RingLines(ChartWindow* chart) : QWidget(chart), chart_(chart) {
@@ -242,9 +242,7 @@ void ChartWindow::LayoutChartWindow() {
   for (int p : kOuterPalaces) mountain_[p]->move(PixelPoint(this, layout_.mountain[p]));
   for (int i = 0; i < 4; ++i) direction_[i]->move(PixelPoint(this, layout_.directionWord[i]));
   lines_->setGeometry(rect());
-  lines_->raise();
-  chartTitle_->raise();
-  dunJuTitle_->raise();
+  lines_->stackUnder(picture_);
   lines_->update();
 }
 

@@ -93,6 +93,8 @@ class ChartRoad : public ::testing::Test {
       // Every opening starts from "阳一局" and "甲子".
       EXPECT_TRUE(d->dunJuButton(0)->isChecked());
       EXPECT_TRUE(d->sexagenaryButton(1)->isChecked());
+      const QString dir = qEnvironmentVariable("HX_SCREENSHOT_DIR");
+      if (!dir.isEmpty()) d->grab().save(QDir(dir).filePath(QStringLiteral("picker.png")));
       d->dunJuButton(dunJu)->click();
       d->sexagenaryButton(number)->click();
       if (how == Close::kConfirm) d->confirmButton()->click();
@@ -301,6 +303,8 @@ TEST_F(ChartRoad, DesignedFontsAreSubstituted) {
   EXPECT_EQ(QFontInfo(cw->cell(CaptionField::kDeity, 1)->font()).family(), QStringLiteral("AR PL UKai CN"));
   EXPECT_TRUE(QFontInfo(cw->cell(CaptionField::kDeity, 1)->font()).bold());
   EXPECT_EQ(QFontInfo(cw->mountainLabel(9)->font()).family(), QStringLiteral("Noto Serif CJK SC"));
+  EXPECT_EQ(QFontInfo(cw->directionLabel(2)->font()).family(), QStringLiteral("AR PL UKai CN"));
+  EXPECT_EQ(QFontInfo(cw->chartTitleLabel()->font()).family(), QStringLiteral("AR PL UKai CN"));
   EXPECT_EQ(QFontInfo(mw.verdictWindow()->textBox()->font()).family(), QStringLiteral("Noto Serif CJK SC"));
   EXPECT_EQ(mw.verdictWindow()->textBox()->palette().color(QPalette::Text), QColor(255, 0, 0));
   // 螣 has a glyph in the chart's font.
@@ -313,6 +317,8 @@ TEST_F(ChartRoad, DesignedFontsAreSubstituted) {
     QCoreApplication::processEvents();
     mw.grab().save(QDir(dir).filePath(QStringLiteral("main_chart.png")));
     cw->grab().save(QDir(dir).filePath(QStringLiteral("chart_window.png")));
+    const QRect corner(0, 0, cw->width() / 3, cw->height() / 4);
+    cw->grab(corner).scaled(corner.size() * 3).save(QDir(dir).filePath(QStringLiteral("chart_corner.png")));
     Trigger("图表");
     QCoreApplication::processEvents();
     mw.grab().save(QDir(dir).filePath(QStringLiteral("main_verdict.png")));
@@ -330,6 +336,7 @@ TEST_F(ChartRoad, AboutBox) {
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("衡玄盘鉴"));
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("版本 2.0.0"));
     EXPECT_TRUE(box->okButton()->isDefault());
+    EXPECT_EQ(QFontInfo(box->okButton()->font()).family(), QStringLiteral("Noto Serif CJK SC"));
     const QString dir = qEnvironmentVariable("HX_SCREENSHOT_DIR");
     if (!dir.isEmpty()) box->grab().save(QDir(dir).filePath(QStringLiteral("about.png")));
     QTest::keyClick(box, Qt::Key_Escape);  // Esc closes it like the button
