@@ -1,7 +1,6 @@
 #include "ui/date_dialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +8,8 @@
 #include <QPushButton>
 
 #include "shell/app_state.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
 
 namespace hx {
 
@@ -27,10 +28,10 @@ DateDialog::DateDialog(AppState& state, QWidget* parent) : QDialog(parent), stat
   setObjectName(QStringLiteral("Frqsr"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  setFont(QFont(QStringLiteral("宋体"), 12));
+  setFont(DesignFont(QStringLiteral("宋体"), 12));
 
   // The background picture is a decoration: without it the dialog works.
-  QPixmap globe(QCoreApplication::applicationDirPath() + QStringLiteral("/picture/globe.wmf"));
+  const QPixmap globe = LoadProgramPicture(QStringLiteral("globe.wmf"));
   if (!globe.isNull()) {
     QPalette p = palette();
     p.setBrush(QPalette::Window, QBrush(globe));
@@ -108,8 +109,7 @@ void DateDialog::BuildControls() {
   style_->hide();
   connect(style_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.style.selected = i; });
 
-  QFont big(QStringLiteral("宋体"));
-  big.setPointSizeF(21.75);
+  const QFont big = DesignFont(QStringLiteral("宋体"), 21.75);
   auto button = [&](const char* name, const QString& text, int left) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));

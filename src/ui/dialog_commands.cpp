@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "calendar/requests.h"
+#include "destiny/report_runs.h"
 #include "destiny/weighing.h"
 #include "shell/app_state.h"
 #include "shell/dialog_launchers.h"
@@ -30,10 +31,13 @@ void RunDateCalculation(AppState& state, DateCalculation calculation) {
       ComputeHourChart(state);
       break;
     case DateCalculation::kDestinyDetail:
+      ReportDestinyDetail(state);
       break;
     case DateCalculation::kAnnualFortune:
+      ReportAnnualFortune(state);
       break;
     case DateCalculation::kAnnualFortunePro:
+      ReportAnnualFortunePro(state);
       break;
     case DateCalculation::kWeighing:
       ReportWeighing(state);
@@ -55,23 +59,19 @@ void ShowDateDialogAndRun(AppState& state, QWidget* parent) {
 
 TextWindowArea* InstallDialogCommands(MainWindow& window, AppState& state) {
   auto* area = new TextWindowArea(state, window.mdiArea(), &window);
-  // The main window listens already: pass every event on to it as well.
-  auto previous = state.listener;
   QPointer<TextWindowArea> guard(area);
-  state.listener = [previous, guard](UiEvent e) {
-    if (previous) previous(e);
+  window.addStateListener([guard](UiEvent e) {
     if (guard) guard->OnEvent(e);
-  };
+  });
 
   for (const DialogLauncher& launcher : DialogLaunchers()) {
-    const QString name = QString::fromUtf8(launcher.menuItem);
-    for (QAction* action : window.findChildren<QAction*>()) {
-      if (action->objectName() != name) continue;
-      action->setEnabled(true);
-      QObject::connect(action, &QAction::triggered, &window, [&window, &state, &launcher] {
-        LaunchDateDialog(state, launcher, [&] { ShowDateDialogAndRun(state, &window); });
-      });
-    }
+    QAction* action = window.action(QString::fromUtf8(launcher.menuItem));
+    if (!action) continue;
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, &window, [&window, &state, &launcher] {
+      LaunchDateDialog(state, launcher, [&] { ShowDateDialogAndRun(state, &window); });
+      window.RefreshWindows();
+    });
   }
   return area;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "shell/app_state.h"
+#include "ui/dialog_commands.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "verdict/services.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   hx::ReportServices reports;
   hx::AppState state(nullptr, &reports);
   hx::MainWindow w(state);
+  hx::InstallDialogCommands(w, state);
   w.showMaximized();
   return app.exec();
 }

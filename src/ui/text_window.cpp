@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 
 #include "shell/app_state.h"
+#include "ui/fonts.h"
 
 namespace hx {
 
@@ -41,8 +42,7 @@ void TextWindow::Refresh() {
   const QString caption = QString::fromStdString(m->caption);
   setWindowTitle(caption);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
-  QFont f(QStringLiteral("宋体"));
-  f.setPointSize(m->fontSize);
+  const QFont f = DesignFont(QStringLiteral("宋体"), m->fontSize);
   if (text_->font() != f) text_->setFont(f);
   text_->setReadOnly(m->readOnly);
   if (m->text != shownText_) {

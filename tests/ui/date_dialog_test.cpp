@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "destiny/report_runs.h"
 #include "destiny/weighing.h"
 #include "shell/app_state.h"
 #include "shell/dialog_launchers.h"
@@ -23,6 +24,7 @@
 #include "ui/dialog_commands.h"
 #include "ui/main_window.h"
 #include "ui/text_window.h"
+#include "verdict/services.h"
 
 namespace hx {
 namespace {
@@ -57,8 +59,8 @@ class DialogTest : public ::testing::Test {
     state.listener = nullptr;
   }
 
-  // Starts the launcher of `kind`; `work` runs on the open dialog. A dialog
-  // still open afterwards is cancelled so that no test can hang.
+  // Chooses the menu command of `kind`; `work` runs on the dialog it opens.
+  // A dialog still open afterwards is cancelled so that no test can hang.
   void WithDialog(const char* kind, const std::function<void(DateDialog&)>& work) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -68,9 +70,12 @@ class DialogTest : public ::testing::Test {
       work(*d);
       if (d->isVisible()) d->reject();
     });
+    QAction* action = nullptr;
     for (const DialogLauncher& l : DialogLaunchers())
-      if (std::string_view(l.kind) == kind)
-        LaunchDateDialog(state, l, [&] { ShowDateDialogAndRun(state, window.get()); });
+      if (std::string_view(l.kind) == kind) action = window->action(QString::fromUtf8(l.menuItem));
+    ASSERT_NE(action, nullptr) << kind;
+    ASSERT_TRUE(action->isEnabled()) << kind;
+    action->trigger();
     EXPECT_TRUE(seen) << "no dialog for " << kind;
   }
 
@@ -82,7 +87,8 @@ class DialogTest : public ::testing::Test {
   }
 
   FixedClock clock{LocalDateTime{2024, 3, 31, 14, 25, 0}};
-  AppState state{&clock};
+  ReportServices reports;
+  AppState state{&clock, &reports};
   std::unique_ptr<MainWindow> window;
   TextWindowArea* area = nullptr;
 };
@@ -148,6 +154,9 @@ TEST_F(DialogTest, ChartRequestsShowTheDialogsNumbers) {
   ASSERT_TRUE(state.HasChartWindow());
   EXPECT_EQ(state.ChartWindow().chartTitle, "公元2030年3月5日7时吉凶方位");
   EXPECT_EQ(state.PeriodUnit, "时");
+  ASSERT_NE(window->verdictSubWindow(), nullptr);
+  EXPECT_EQ(window->verdictSubWindow()->windowTitle().toStdString(), "公元2030年3月5日7时吉凶方位.txt");
+  EXPECT_NE(state.VerdictWindowText().find("公元2030年3月5日7时吉凶方位"), std::string::npos);
   EXPECT_TRUE(state.messageLog.empty());
 }
 
@@ -243,29 +252,76 @@ TEST_F(DialogTest, WeighingOpensATextWindowPerRun) {
   EXPECT_EQ(TextSubWindows().size(), 1u);
 }
 
-TEST_F(DialogTest, MenuActionsOpenTheDialog) {
-  int found = 0;
-  for (const DialogLauncher& l : DialogLaunchers()) {
-    QAction* action = nullptr;
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->objectName() == QString::fromUtf8(l.menuItem)) action = a;
-    if (!action) continue;
-    ++found;
-    SCOPED_TRACE(l.menuItem);
-    EXPECT_TRUE(action->isEnabled());
-    std::string caption;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<DateDialog*>(QApplication::activeModalWidget());
-      if (!d) return;
-      caption = d->windowTitle().toStdString();
-      d->reject();
+TEST_F(DialogTest, DestinyReportsOpenTheirTextWindows) {
+  struct Case {
+    const char* kind;
+    int style;  // 流年运程 only
+    DestinyReportKind report;
+    const char* caption;
+  } cases[] = {
+      {"命运详解", 0, DestinyReportKind::kDetail, "李四命运详解.txt"},
+      {"流年运程", 0, DestinyReportKind::kAnnual, "李四流年运程.txt"},
+      {"流年运程", 1, DestinyReportKind::kAnnualPro, "李四流年命运专业详解.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    // A chart window open from an earlier request is closed by the report.
+    WithDialog("年吉凶图", [&](DateDialog& d) { PressOk(d); });
+    ASSERT_NE(window->chartSubWindow(), nullptr);
+
+    const std::size_t before = TextSubWindows().size();
+    WithDialog(c.kind, [&](DateDialog& d) {
+      SetName(d, QStringLiteral("李四"));
+      Pick(d, L::kBirthYear, "1980");
+      Pick(d, L::kBirthMonth, "5");
+      Pick(d, L::kBirthDay, "10");
+      Pick(d, L::kBirthHour, "23-24");
+      if (std::string_view(c.kind) == "流年运程") {
+        Pick(d, L::kTargetYear, "2030");
+        d.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(c.style);
+      }
+      PressOk(d);
     });
-    action->trigger();
+    QApplication::processEvents();
+    auto subs = TextSubWindows();
+    ASSERT_EQ(subs.size(), before + 1);
+    QMdiSubWindow* sub = window->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto* w = qobject_cast<TextWindow*>(sub->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sub->windowTitle().toStdString(), c.caption);
+    const std::string expected = DestinyReportText(c.report, state.request, clock.Now());
+    EXPECT_EQ(state.FindTextWindow(w->id())->text, expected);
+    QString shown = QString::fromStdString(expected);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(w->textBox()->toPlainText(), shown);
+    EXPECT_TRUE(w->textBox()->isReadOnly());
+    EXPECT_EQ(state.ActiveDocumentKind, "占卜断言");
+    EXPECT_EQ(state.ActiveTextCaption, c.caption);
+    EXPECT_FALSE(state.HasChartWindow());
+    EXPECT_EQ(window->chartSubWindow(), nullptr);
+    if (c.report == DestinyReportKind::kDetail) {
+      // The detailed report runs for today at hour 0, whatever the dialog held.
+      EXPECT_EQ(state.request.TargetYear.Text(), "2024");
+      EXPECT_EQ(state.request.TargetMonth.Text(), "03");
+      EXPECT_EQ(state.request.TargetDay.Text(), "31");
+      EXPECT_EQ(state.request.TargetHour.Text(), "0");
+    }
+  }
+  EXPECT_TRUE(state.messageLog.empty());
+}
+
+TEST_F(DialogTest, MenuActionsOpenTheDialog) {
+  for (const DialogLauncher& l : DialogLaunchers()) {
+    SCOPED_TRACE(l.menuItem);
+    std::string caption;
+    WithDialog(l.kind, [&](DateDialog& d) { caption = d.windowTitle().toStdString(); });
     EXPECT_EQ(caption, l.menuCaption);
     EXPECT_EQ(state.RequestKind, l.kind);
   }
-  if (found == 0) GTEST_SKIP() << "the main window has no dialog commands yet";
-  EXPECT_EQ(found, 7);
+  // The talisman openers wait for their windows.
+  for (const char* name : {"奇门符咒", "祝由秘字", "镇宅兴家"})
+    if (QAction* a = window->action(QString::fromUtf8(name))) EXPECT_FALSE(a->isEnabled()) << name;
 }
 
 }  // namespace
