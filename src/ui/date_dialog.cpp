@@ -81,7 +81,9 @@ void DateDialog::BuildControls() {
   // A list with its unit label just right of it.
   auto unitCombo = [&](int comboIndex, int labelIndex, QWidget* parent, const QString& unit, int left, int top) {
     combo(comboIndex, parent, left, top);
-    label(labelIndex, parent, unit, left + kComboWidth + 30, top + 60);
+    QLabel* l = label(labelIndex, parent, unit, left + kComboWidth + 30, top);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->resize(l->width(), Px(kComboHeight));
   };
 
   label(0, frame1_, QStringLiteral("姓    名"), 0, 105);
