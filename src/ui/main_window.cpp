@@ -241,6 +241,9 @@ QMdiSubWindow* MainWindow::addChild(QWidget* widget) {
   QMdiSubWindow* sub = mdi_->addSubWindow(widget);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(widget->windowTitle());
+  // A restored child window gets a usable size, not its bare minimum.
+  const QSize area = mdi_->viewport()->size();
+  sub->resize(std::max(area.width() * 3 / 4, 320), std::max(area.height() * 3 / 4, 240));
   sub->show();
   return sub;
 }

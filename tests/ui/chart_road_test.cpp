@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "chart/laying.h"
@@ -295,6 +296,33 @@ TEST_F(ChartRoad, LayoutFollowsTheClientSize) {
     const int titleX = cw->chartTitleLabel()->x() * 2 + cw->chartTitleLabel()->width();
     EXPECT_NEAR(titleX, size.width(), 2);  // centred
   }
+}
+
+TEST_F(ChartRoad, PicturesComeFromTheProgramFolderWhenPresent) {
+  // Without picture files the window is whole but the picture box is empty.
+  Trigger("依图断吉凶");
+  ASSERT_NE(mw.chartWindow(), nullptr);
+  EXPECT_TRUE(mw.chartWindow()->picture()->pixmap().isNull());
+  mw.chartSubWindow()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("picture")));
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::yellow);
+  // The reader goes by the content, not the name.
+  ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("picture/qmgj.gif")), "PNG"));
+  const QString before = ProgramPath();
+  SetProgramPath(folder.path());
+  Trigger("依图断吉凶");
+  SetProgramPath(before);
+  Trigger("图表");  // the chart window in front, maximised
+  ChartWindow* cw = mw.chartWindow();
+  ASSERT_NE(cw, nullptr);
+  EXPECT_FALSE(cw->picture()->pixmap().isNull());
+  const ChartWindowLayout& l = cw->layout();
+  EXPECT_EQ(cw->picture()->geometry(), QRect(cw->PixelsX(l.picturePos.x), cw->PixelsY(l.picturePos.y),
+                                             cw->PixelsX(l.pictureSize.w), cw->PixelsY(l.pictureSize.h)));
 }
 
 TEST_F(ChartRoad, DesignedFontsAreSubstituted) {
