@@ -22,20 +22,6 @@ const char* TitleOf(DestinyReportKind kind) {
   return "";
 }
 
-std::string EightCharactersLine(const BirthChart& c) {
-  std::string line = "        生辰八字： ";
-  for (int i = 0; i < 4; ++i) {
-    if (i) line += "    ";
-    line += FormatGanzhi(c.pillars[2 * i], c.pillars[2 * i + 1], 1);
-  }
-  line += "  (  ";
-  for (int i = 0; i < 8; ++i) {
-    if (i) line += "  ";
-    line += FormatGanzhi(c.natalElements[i], 0, 2);
-  }
-  return line + "  )  \r\n";
-}
-
 void RunReport(AppState& app, DestinyReportKind kind) {
   const std::string caption = DestinyReportCaption(kind, app.request.PersonName);
   std::string text;
@@ -53,6 +39,20 @@ void RunReport(AppState& app, DestinyReportKind kind) {
 }
 
 }  // namespace
+
+std::string EightCharactersLine(const BirthChart& c) {
+  std::string line = "        生辰八字： ";
+  for (int i = 0; i < 4; ++i) {
+    if (i) line += "    ";
+    line += FormatGanzhi(c.pillars[2 * i], c.pillars[2 * i + 1], 1);
+  }
+  line += "  (  ";
+  for (int i = 0; i < 8; ++i) {
+    if (i) line += "  ";
+    line += FormatGanzhi(c.natalElements[i], 0, 2);
+  }
+  return line + "  )  \r\n";
+}
 
 void AppendDestinySections(const BirthChart& chart, std::string& reportText) {
   AppendDestinyTexts(chart, reportText);

@@ -20,6 +20,9 @@ void AppendDestinySections(const BirthChart& chart, std::string& reportText);
 void AppendAnnualSections(const BirthChart& chart, std::string& reportText);
 void AppendProAnnualSections(const BirthChart& chart, std::string& reportText);
 
+// "        生辰八字： 庚午    戊寅    ..." with the eight element names and CR LF.
+std::string EightCharactersLine(const BirthChart& chart);
+
 // Caption (also the default file name) of a report for a person.
 std::string DestinyReportCaption(DestinyReportKind kind, const std::string& personName);
 // The whole report for the request as it stands (the detailed report expects

@@ -183,5 +183,18 @@ TEST_F(DestinyRun, TargetBeforeTheBirthGivesNoneTexts) {
   EXPECT_TRUE(app.messageLog.empty());
 }
 
+TEST(EightCharacters, UnknownElementLeavesItsSpaces) {
+  BirthChart c;
+  c.pillars = {7, 7, 5, 3, 7, 1, 3, 1};
+  c.natalElements = {4, 8, 5, 3, 4, 9, 2, 9};
+  EXPECT_EQ(EightCharactersLine(c),
+            "        生辰八字： 庚午    戊寅    庚子    丙子  (  金  火  土  木  金  水  火  水  )  \r\n");
+  c.natalElements[0] = 0;
+  c.natalElements[7] = 11;
+  c.pillars[0] = 0;
+  EXPECT_EQ(EightCharactersLine(c),
+            "        生辰八字： 午    戊寅    庚子    丙子  (    火  土  木  金  水  火    )  \r\n");
+}
+
 }  // namespace
 }  // namespace hx
