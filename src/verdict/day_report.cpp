@@ -1,24 +1,16 @@
 #include "verdict/day_report.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/text.h"
 #include "shell/app_state.h"
 #include "verdict/day_blocks.h"
 #include "verdict/day_summary.h"
+#include "verdict/period_report.h"
 
 namespace hx {
 
 namespace {
-
-// The line that closes every report: when it was printed, and an empty line.
-std::string DayPrintTimeLine(const LocalDateTime& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d年%02d月%02d日%02d时%02d分。", t.year, t.month, t.day, t.hour,
-                t.minute);
-  return std::string("        打  印  时  间：    公元") + buf + "\r\n\r\n";
-}
 
 // Each piece goes into the window at once, as the report grows.
 void Append(AppState& s, const std::string& piece) {
@@ -50,7 +42,7 @@ void WriteDayReport(AppState& s) {
   }
 
   s.PillarsLine.clear();
-  Append(s, DayPrintTimeLine(s.clock().Now()));
+  Append(s, PrintTimeLine(s.clock().Now()));
 }
 
 void AddDaySummary(AppState& s) {

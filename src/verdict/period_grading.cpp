@@ -60,11 +60,7 @@ bool IndexOneOf(const MeritInput& m, std::initializer_list<const char*> list) {
     if (m.index == x) return true;
   return false;
 }
-int IndexNumber(const MeritInput& m) {
-  const std::string& i = m.index;
-  if (i.size() != 2 || i[0] < '0' || i[0] > '9' || i[1] < '0' || i[1] > '9') return -1;
-  return (i[0] - '0') * 10 + (i[1] - '0');
-}
+long long IndexNumber(const MeritInput& m) { return KeyNumber(m.index); }
 
 const MeritTest kMeritTests[] = {
     // Escapes, searched anywhere in the captions.
@@ -85,7 +81,7 @@ const MeritTest kMeritTests[] = {
      -2},
     {7,
      [](const MeritInput& m) {
-       const int n = IndexNumber(m);
+       const long long n = IndexNumber(m);
        auto chief = [&](int p) { return m.chart.Caption(CaptionField::kDeity, p) == "直符"; };
        return (chief(3) && n >= 0 && n < 10) || (chief(2) && n >= 10 && n < 20) || (chief(8) && n >= 20 && n < 30) ||
               (chief(9) && n >= 30 && n < 40) || (chief(4) && n >= 40 && n < 60);

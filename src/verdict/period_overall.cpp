@@ -151,13 +151,11 @@ void JudgeTimeSituation(const ChartWindowModel& chart, VerdictState& v, std::str
       break;
     }
   }
-  if (k.index.size() == 2 && k.index[0] >= '0' && k.index[0] <= '9' && k.index[1] >= '0' && k.index[1] <= '9') {
-    const int n = (k.index[0] - '0') * 10 + (k.index[1] - '0');
-    for (const PunishRange& r : kPunish) {
-      if (n >= r.from && n < r.to && chart.Caption(CaptionField::kDeity, r.palace) == "直符") {
-        AddLine(v, kSituationHead, "六仪击刑，纵有奇门吉方不可用事，此" + unit + "极凶。", -2);
-        break;
-      }
+  const long long n = KeyNumber(k.index);
+  for (const PunishRange& r : kPunish) {
+    if (n >= r.from && n < r.to && chart.Caption(CaptionField::kDeity, r.palace) == "直符") {
+      AddLine(v, kSituationHead, "六仪击刑，纵有奇门吉方不可用事，此" + unit + "极凶。", -2);
+      break;
     }
   }
   for (const auto& [dunJu, xun] : kCentreLeader) {
