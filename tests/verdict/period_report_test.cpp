@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 
 #include "calendar/requests.h"
 #include "chart/dispatcher.h"
 #include "chart/laying.h"
+#include "common/ganzhi.h"
 #include "common/text.h"
 #include "period_fixtures.h"
 #include "verdict/period_report.h"
@@ -233,6 +235,38 @@ TEST(BuildVerdictReport, TheProgramStateIsTheDefault) {
   BuildVerdictReport(s);
   EXPECT_EQ(ProgramVerdictState().CurrentChartKey, "0000");
   EXPECT_EQ(ProgramVerdictState().ScoreTotal, -18);
+}
+
+// In the report of every chart the period's 格局 number is the sum of the
+// eight printed direction indices and 总和 adds the period's own score.
+TEST(BuildVerdictReport, TotalsAddUpForEveryChart) {
+  Session t;
+  t.s.PeriodUnit = "期";
+  t.s.ChartWindow().dateIndexKey = "400344";
+  const std::regex direction("本方吉凶指数：“(-?[0-9]+)”（正数越大越吉，负数越大越凶）");
+  const std::regex period("本期吉凶指数：时局“(-?[0-9]+)”；格局“(-?[0-9]+)；总和“(-?[0-9]+)”");
+  int charts = 0;
+  for (int jj : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19}) {
+    for (int nn = 1; nn <= 60; ++nn) {
+      t.s.ChartCode = TwoDigit(jj) + TwoDigit(nn);
+      SelectChart(t.s);
+      BuildVerdictReport(t.s, t.v);
+      const std::string& text = t.s.VerdictWindowText();
+      int sum = 0, blocks = 0;
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), direction); it != std::sregex_iterator(); ++it) {
+        sum += std::stoi((*it)[1]);
+        ++blocks;
+      }
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(text, m, period)) << t.s.ChartCode;
+      EXPECT_EQ(blocks, 8) << t.s.ChartCode;
+      EXPECT_EQ(std::stoi(m[2]), sum) << t.s.ChartCode;
+      EXPECT_EQ(std::stoi(m[3]), std::stoi(m[1]) + sum) << t.s.ChartCode;
+      EXPECT_EQ(t.v.ScoreTotal, static_cast<float>(std::stoi(m[3]))) << t.s.ChartCode;
+      ++charts;
+    }
+  }
+  EXPECT_EQ(charts, 1080);
 }
 
 // --- Whole reports ----------------------------------------------------------
