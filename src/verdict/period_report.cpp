@@ -61,7 +61,6 @@ int PillarsIndent(std::string_view unit) {
   return 0;
 }
 
-void BuildVerdictReport(AppState& s) { BuildVerdictReport(s, ProgramVerdictState()); }
 
 void BuildVerdictReport(AppState& s, VerdictState& v) {
   s.MaximiseVerdictWindow();

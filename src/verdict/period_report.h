@@ -17,10 +17,8 @@ struct LocalDateTime;
 
 // Reads the chart window's captions, ChartKey, DateIndexKey and ChartTitle
 // and the PeriodUnit and PillarsLine; maximises, names and raises the
-// verdict window and replaces its text; empties PillarsLine. Uses the
-// program's verdict state.
-void BuildVerdictReport(AppState& s);
-// The same on a given verdict state (tests, benchmarks).
+// verdict window and replaces its text; empties PillarsLine. The verdict
+// state lives as long as the program (the report services own it).
 void BuildVerdictReport(AppState& s, VerdictState& v);
 
 // Copies the window's keys into the state and decodes the 丁 branch of the

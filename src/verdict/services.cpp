@@ -5,7 +5,7 @@
 
 namespace hx {
 
-void ReportServices::BuildVerdictReport(AppState& s) { hx::BuildVerdictReport(s); }
+void ReportServices::BuildVerdictReport(AppState& s) { hx::BuildVerdictReport(s, verdictState_); }
 void ReportServices::WriteDayReport(AppState& s) { hx::WriteDayReport(s); }
 void ReportServices::AddDaySummary(AppState& s) { hx::AddDaySummary(s); }
 void ReportServices::PlaceYangDayRings(AppState& s) { hx::PlaceYangDayRings(s); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/verdict_services.h"
+#include "verdict/verdict_state.h"
 
 namespace hx {
 
@@ -12,6 +13,13 @@ class ReportServices : public VerdictServices {
   void AddDaySummary(AppState& s) override;
   void PlaceYangDayRings(AppState& s) override;
   void PlaceYinDayRings(AppState& s) override;
+
+  const VerdictState& verdictState() const { return verdictState_; }
+
+ private:
+  // Carried from one report to the next (a chart without a day keeps the
+  // day stem of the report before).
+  VerdictState verdictState_;
 };
 
 }  // namespace hx

@@ -4,11 +4,6 @@
 
 namespace hx {
 
-VerdictState& ProgramVerdictState() {
-  static VerdictState state;
-  return state;
-}
-
 std::string ScoreText(float score) {
   return std::to_string(static_cast<long long>(std::lround(score)));
 }

@@ -20,9 +20,6 @@ struct VerdictState {
   std::string DayStem;
 };
 
-// The program's one verdict state.
-VerdictState& ProgramVerdictState();
-
 // A score as the reports print it: whole number, "-" when negative.
 std::string ScoreText(float score);
 

@@ -10,6 +10,7 @@
 #include "common/ganzhi.h"
 #include "common/text.h"
 #include "period_fixtures.h"
+#include "verdict/services.h"
 #include "verdict/period_report.h"
 
 namespace hx {
@@ -227,14 +228,20 @@ TEST(BuildVerdictReport, DayStemCarriesOverAKeyWithoutDate) {
   EXPECT_NE(t.s.VerdictWindowText().find("伏干格，此期主客斗伤皆不利。"), std::string::npos);
 }
 
-TEST(BuildVerdictReport, TheProgramStateIsTheDefault) {
+TEST(BuildVerdictReport, ReportServicesKeepOneStateAcrossReports) {
   FixedClock clock(kPrintTime);
-  AppState s(&clock);
+  ReportServices services;
+  AppState s(&clock, &services);
   s.PeriodUnit = "期";
-  ProgramVerdictState().ScoreTotal = 99;
-  BuildVerdictReport(s);
-  EXPECT_EQ(ProgramVerdictState().CurrentChartKey, "0000");
-  EXPECT_EQ(ProgramVerdictState().ScoreTotal, -18);
+  s.verdict().BuildVerdictReport(s);
+  EXPECT_EQ(services.verdictState().CurrentChartKey, "0000");
+  EXPECT_EQ(services.verdictState().ScoreTotal, -18);
+  s.ChartWindow().dateIndexKey = "400346";  // a 庚 day
+  s.verdict().BuildVerdictReport(s);
+  // A later chart without a day keeps the day stem of the report before.
+  s.ChartWindow().dateIndexKey = "000000";
+  s.verdict().BuildVerdictReport(s);
+  EXPECT_EQ(services.verdictState().DayStem, "庚");
 }
 
 // In the report of every chart the period's 格局 number is the sum of the
