@@ -20,14 +20,14 @@ struct Row {
   const char* shortcut;
 };
 
-struct MenuSpec {
+struct MenuExpectation {
   const char* name;
   const char* caption;
   std::vector<Row> rows;
 };
 
-const std::vector<MenuSpec>& ExpectedMenus() {
-  static const std::vector<MenuSpec> kMenus = {
+const std::vector<MenuExpectation>& ExpectedMenus() {
+  static const std::vector<MenuExpectation> kMenus = {
       {"文件",
        "文件",
        {{"打开", "打开", ""},
@@ -103,23 +103,23 @@ TEST(MenuBar, MatchesTheTable) {
   AppState state;
   MainWindow mw(state);
   const QList<QAction*> top = mw.menuBar()->actions();
-  const std::vector<MenuSpec>& menus = ExpectedMenus();
+  const std::vector<MenuExpectation>& menus = ExpectedMenus();
   const std::vector<Row> commands = {
       {"增大字体", "增大字体", ""}, {"减小字体", "减小字体", ""}, {"目录", "显示目录", ""}, {"图表", "显示图表", ""}};
   ASSERT_EQ(top.size(), static_cast<qsizetype>(menus.size() + commands.size()));
 
   for (std::size_t i = 0; i < menus.size(); ++i) {
-    const MenuSpec& spec = menus[i];
-    SCOPED_TRACE(spec.name);
+    const MenuExpectation& expected = menus[i];
+    SCOPED_TRACE(expected.name);
     QAction* entry = top[i];
-    EXPECT_EQ(entry->objectName(), QString::fromUtf8(spec.name));
-    EXPECT_EQ(entry->text(), QString::fromUtf8(spec.caption));
+    EXPECT_EQ(entry->objectName(), QString::fromUtf8(expected.name));
+    EXPECT_EQ(entry->text(), QString::fromUtf8(expected.caption));
     ASSERT_NE(entry->menu(), nullptr);
-    EXPECT_EQ(mw.menu(QString::fromUtf8(spec.name)), entry->menu());
+    EXPECT_EQ(mw.menu(QString::fromUtf8(expected.name)), entry->menu());
     const QList<QAction*> items = entry->menu()->actions();
-    ASSERT_EQ(items.size(), static_cast<qsizetype>(spec.rows.size()));
-    for (std::size_t j = 0; j < spec.rows.size(); ++j) {
-      const Row& row = spec.rows[j];
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(expected.rows.size()));
+    for (std::size_t j = 0; j < expected.rows.size(); ++j) {
+      const Row& row = expected.rows[j];
       SCOPED_TRACE(row.name);
       QAction* a = items[j];
       EXPECT_EQ(a->objectName(), QString::fromUtf8(row.name));
