@@ -77,8 +77,8 @@ TEST(Calendar, KeysOfDates) {
            Case{2024, 6, 22, 0, nullptr, "1253"},
        }) {
     CalendarDay day = ComputeCalendarDay(c.y, c.m, c.d);
-    if (c.month) EXPECT_EQ(day.monthNumber, c.month) << c.y << "-" << c.m << "-" << c.d;
-    if (c.key) EXPECT_EQ(day.dateIndexKey, c.key) << c.y << "-" << c.m << "-" << c.d;
+    if (c.month) { EXPECT_EQ(day.monthNumber, c.month) << c.y << "-" << c.m << "-" << c.d; }
+    if (c.key) { EXPECT_EQ(day.dateIndexKey, c.key) << c.y << "-" << c.m << "-" << c.d; }
     EXPECT_EQ(day.dayCode, c.dayCode) << c.y << "-" << c.m << "-" << c.d;
   }
 }

@@ -168,7 +168,7 @@ TEST_F(RequestTest, HourCharts) {
     const ChartWindowModel& w = state.ChartWindow();
     EXPECT_EQ(w.chartKey, ChartKeyOf(c.chart)) << c.y << "-" << c.m << "-" << c.d << " " << c.h;
     EXPECT_EQ(state.ChartCode, c.dayCode);
-    if (c.key) EXPECT_EQ(w.dateIndexKey, c.key);
+    if (c.key) { EXPECT_EQ(w.dateIndexKey, c.key); }
     EXPECT_EQ(state.PeriodUnit, "时");
     const char* rings = c.dayCode[0] == '0' ? "yang" : "yin";
     EXPECT_EQ(services.calls, (std::vector<std::string>{rings, "report", "summary"}));

@@ -158,7 +158,7 @@ TEST(ChartInvariants, DeitiesFacedInFourFixedPairs) {
   for (const auto& l : AllLayouts())
     for (int p : kOuterPalaces) {
       auto it = kFacing.find(l.record[p].deity);
-      if (it != kFacing.end()) EXPECT_EQ(l.record[Opposite(p)].deity, it->second) << CodeOf(l);
+      if (it != kFacing.end()) { EXPECT_EQ(l.record[Opposite(p)].deity, it->second) << CodeOf(l); }
     }
 }
 
@@ -170,8 +170,9 @@ TEST(ChartInvariants, HeavenDestinationsAreTheRingTurned) {
     for (int k = 0; k < 8; ++k) {
       const PalaceCaptions& at = l.record[l.heavenDestinations[k]];
       EXPECT_EQ(at.heavenStem, l.record[l.sourcePalaces[k]].earthStem) << CodeOf(l);
-      if (l.sourcePalaces[k] == (l.dutyPalace == 5 ? 2 : l.dutyPalace))
+      if (l.sourcePalaces[k] == (l.dutyPalace == 5 ? 2 : l.dutyPalace)) {
         EXPECT_EQ(l.heavenDestinations[k], l.hourPalace) << CodeOf(l);
+      }
     }
   }
 }
@@ -205,7 +206,7 @@ TEST(ChartCounts, HeavenPlateUnturnedInTwoHundredFortyCodes) {
   for (int r = 1; r <= 7; ++r) EXPECT_EQ(byTurn[r], 120) << "turn " << r;
   // 芮禽 stays in palace 2 only on an unturned plate.
   for (const auto& l : AllLayouts())
-    if (l.heavenTurn != 0) EXPECT_NE(l.record[2].star, "芮禽") << CodeOf(l);
+    if (l.heavenTurn != 0) { EXPECT_NE(l.record[2].star, "芮禽") << CodeOf(l); }
 }
 
 TEST(ChartCounts, OppositeTurnShowsTheOppositePalace) {
@@ -283,10 +284,10 @@ TEST(ChartCounts, LayersDependOnlyOnWhatTheyShould) {
       earth.push_back(l.record[p].earthStem + l.record[p].earthBranch);
     }
     auto [it, fresh] = deityLayers.emplace(std::make_pair(l.yin, l.hourPalace), deities);
-    if (!fresh) EXPECT_EQ(it->second, deities) << CodeOf(l);
+    if (!fresh) { EXPECT_EQ(it->second, deities) << CodeOf(l); }
     auto key = CodeOf(l).substr(0, 2) + std::to_string(l.xun);
     auto [et, efresh] = earthLayers.emplace(key, earth);
-    if (!efresh) EXPECT_EQ(et->second, earth) << CodeOf(l);
+    if (!efresh) { EXPECT_EQ(et->second, earth) << CodeOf(l); }
   }
   EXPECT_EQ(deityLayers.size(), 16u);
   std::set<std::vector<std::string>> distinctEarth;
@@ -319,7 +320,7 @@ TEST(ChartCounts, YangJuOneAndTwoInDetail) {
     }
     EXPECT_EQ(doubleAt[2], 14) << jj;
     for (int p : kOuterPalaces)
-      if (p != 2) EXPECT_TRUE(doubleAt[p] == 6 || doubleAt[p] == 7) << jj << " palace " << p;
+      if (p != 2) { EXPECT_TRUE(doubleAt[p] == 6 || doubleAt[p] == 7) << jj << " palace " << p; }
     if (std::string(jj) == "01") {
       EXPECT_EQ(hourFromCentre, (std::vector<int>{9, 19, 29, 39, 41, 49, 59}));
       EXPECT_EQ(envoyOnCentre, (std::vector<int>{5, 14, 23, 32, 41, 50, 59}));

@@ -213,11 +213,11 @@ TEST(LayChartLayout, GivesThePalacesAndTurnsWorkedOut) {
   for (const auto& c : kPalaces) {
     ChartLayout l = Lay(c.code);
     SCOPED_TRACE(c.code);
-    if (c.duty >= 0) EXPECT_EQ(l.dutyPalace, c.duty);
-    if (c.hour >= 0) EXPECT_EQ(l.hourPalace, c.hour);
-    if (c.envoy >= 0) EXPECT_EQ(l.envoyPalace, c.envoy);
-    if (c.heavenTurn >= 0) EXPECT_EQ(l.heavenTurn, c.heavenTurn);
-    if (c.gateTurn >= 0) EXPECT_EQ(l.gateTurn, c.gateTurn);
+    if (c.duty >= 0) { EXPECT_EQ(l.dutyPalace, c.duty); }
+    if (c.hour >= 0) { EXPECT_EQ(l.hourPalace, c.hour); }
+    if (c.envoy >= 0) { EXPECT_EQ(l.envoyPalace, c.envoy); }
+    if (c.heavenTurn >= 0) { EXPECT_EQ(l.heavenTurn, c.heavenTurn); }
+    if (c.gateTurn >= 0) { EXPECT_EQ(l.gateTurn, c.gateTurn); }
   }
 }
 
@@ -297,7 +297,7 @@ TEST(EarthPlate, MatchesTheTableOfAllEighteenPlates) {
       ChartLayout l = Lay(code);
       for (int p = 1; p <= 9; ++p) {
         EXPECT_EQ(StemName(l.earthPlate[p]), w[p - 1]) << code << " palace " << p;
-        if (p != 2 && p != 5) EXPECT_EQ(l.record[p].earthStem, w[p - 1]) << code;
+        if (p != 2 && p != 5) { EXPECT_EQ(l.record[p].earthStem, w[p - 1]) << code; }
       }
       EXPECT_EQ(l.record[2].earthStem, w[9]) << code;
     }
@@ -321,8 +321,8 @@ TEST(EarthPlate, BranchOfEachStemFollowsTheXun) {
           const std::string& stem = l.record[p].earthStem;
           const std::string& branch = l.record[p].earthBranch;
           for (int s = 0; s < 9; ++s) {
-            if (stem.substr(0, 3) == kOrder[s]) EXPECT_EQ(branch.substr(0, 3), w[s]) << code;
-            if (p == 2 && stem.substr(3) == kOrder[s]) EXPECT_EQ(branch.substr(3), w[s]) << code;
+            if (stem.substr(0, 3) == kOrder[s]) { EXPECT_EQ(branch.substr(0, 3), w[s]) << code; }
+            if (p == 2 && stem.substr(3) == kOrder[s]) { EXPECT_EQ(branch.substr(3), w[s]) << code; }
           }
         }
       }

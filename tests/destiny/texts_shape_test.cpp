@@ -231,7 +231,7 @@ TEST(DestinyTextTables, LifePalaceTexts) {
     EXPECT_TRUE(Contains(studies, "学科")) << b;
     std::string rest = studies.substr(Spaces(13).size() + branch.size());
     auto [it, fresh] = byRuler.emplace(rulers[b - 1], rest);
-    if (!fresh) EXPECT_EQ(it->second, rest) << b;
+    if (!fresh) { EXPECT_EQ(it->second, rest) << b; }
     for (const std::string& t : {sketch, studies}) EXPECT_FALSE(Contains(t, "\r") || Contains(t, "\n"));
   }
   EXPECT_EQ(byRuler.size(), 7u);

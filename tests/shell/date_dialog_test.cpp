@@ -84,14 +84,14 @@ TEST(DateDialogModel, ArrangesEachKind) {
     EXPECT_EQ(*m.lists[L::kSex].SelectedValue(), "男");
     EXPECT_EQ(m.name, "");
     for (L i : {L::kBirthMonth, L::kTargetMonth})
-      if (m.lists[i].Filled()) EXPECT_EQ(*m.lists[i].SelectedValue(), "3");
+      if (m.lists[i].Filled()) { EXPECT_EQ(*m.lists[i].SelectedValue(), "3"); }
     for (L i : {L::kBirthDay, L::kTargetDay}) {
       if (!m.lists[i].Filled()) continue;
       const DialogList& l = m.lists[i];
       EXPECT_EQ(*l.SelectedValue(), ListForm(l) == "lunar" ? "30" : "31");
       EXPECT_EQ(l.entries[l.selected], ListForm(l) == "lunar" ? "农历30" : "31");
     }
-    if (a.styleShown) EXPECT_EQ(m.style.selected, 0);
+    if (a.styleShown) { EXPECT_EQ(m.style.selected, 0); }
   }
 }
 

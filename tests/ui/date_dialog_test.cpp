@@ -321,7 +321,7 @@ TEST_F(DialogTest, MenuActionsOpenTheDialog) {
   }
   // The talisman openers wait for their windows.
   for (const char* name : {"奇门符咒", "祝由秘字", "镇宅兴家"})
-    if (QAction* a = window->action(QString::fromUtf8(name))) EXPECT_FALSE(a->isEnabled()) << name;
+    if (QAction* a = window->action(QString::fromUtf8(name))) { EXPECT_FALSE(a->isEnabled()) << name; }
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(MenuBar, MatchesTheTable) {
       EXPECT_EQ(a->objectName(), QString::fromUtf8(row.name));
       EXPECT_EQ(mw.action(QString::fromUtf8(row.name)), a);
       EXPECT_EQ(a->isSeparator(), QString::fromUtf8(row.name).contains(QLatin1String("xian")));
-      if (!a->isSeparator()) EXPECT_EQ(a->text(), QString::fromUtf8(row.caption));
+      if (!a->isSeparator()) { EXPECT_EQ(a->text(), QString::fromUtf8(row.caption)); }
       EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(row.shortcut)));
       EXPECT_TRUE(a->isVisible());
     }
