@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "common/text.h"
@@ -130,6 +131,46 @@ TEST(DayGateTexts, PressedWhereTheGateOvercomesTheDirection) {
       EXPECT_EQ(pressed, overcomes(gateElement[g], dirElement[d]));
       if (gates[g] == "生" && !pressed) {
         EXPECT_TRUE(EndsWith(text, "此方逢凶化吉，大吉之方。"));
+      }
+    }
+  }
+}
+
+// Every direction and gate ends as the table of endings says; a swapped
+// 吉祥 / 大吉 cell reads just as well, so each cell is pinned here.
+TEST(DayGateTexts, EndingOfEveryDirectionAndGate) {
+  const std::string_view gates[8] = {"开", "休", "生", "伤", "杜", "景", "死", "惊"};
+  // Rows by gate, columns in report order E SE S SW W NW N NE.
+  const char* const table[8][8] = {
+      {"P", "P", "A", "A", "A", "A", "A+", "A"},     {"A+", "A", "P", "A", "A", "A", "A", "A"},
+      {"G", "G", "G", "G", "G+", "G+", "P", "G"},    {"-", "-", "-", "X", "-", "-", "-", "X"},
+      {"-", "-", "-", "X", "-", "-", "-", "X"},      {"-", "-", "-", "-", "X", "X", "-", "-"},
+      {"-", "-", "-", "-", "-", "-", "X", "-"},      {"X", "X", "-", "-", "-", "-", "-", "-"},
+  };
+  const std::map<std::string_view, std::string_view> endings = {
+      {"A", "，百事吉祥。"},
+      {"A+", "，百事大吉。"},
+      {"G", "，百事吉祥。此方逢凶化吉，大吉之方。"},
+      {"G+", "，百事大吉。此方逢凶化吉，大吉之方。"},
+      {"P", "。因门受迫只得中平且余事不吉。"},
+      {"X", "因门受迫吉事不吉，凶事更凶。"},
+  };
+  for (int g = 0; g < 8; ++g) {
+    for (int d = 0; d < 8; ++d) {
+      const std::string text = GateText(kReportOrder[d], gates[g]);
+      SCOPED_TRACE(text);
+      const std::string_view cell = table[g][d];
+      if (cell == "-") {
+        // The core alone, which itself ends in a full stop.
+        EXPECT_TRUE(EndsWith(text, "。"));
+        for (const auto& [name, ending] : endings) {
+          EXPECT_FALSE(EndsWith(text, ending)) << name;
+        }
+        continue;
+      }
+      EXPECT_TRUE(EndsWith(text, endings.at(cell)));
+      if (cell == "A" || cell == "P") {
+        EXPECT_FALSE(EndsWith(text, "此方逢凶化吉，大吉之方。"));
       }
     }
   }
