@@ -161,6 +161,8 @@ TEST_F(RequestTest, HourCharts) {
            Case{2024, 6, 22, 12, "1343", "1253", nullptr},
            Case{2024, 12, 21, 1, "1102", "1255", nullptr},
            Case{2024, 12, 22, 1, "1114", "0256", nullptr},
+           // First month of a new yuan: the year is still 癸亥, the DayCode's yuan already 0.
+           Case{2044, 1, 15, 12, "0555", "0059", "590259"},
        }) {
     DialogDate(c.y, c.m, c.d, c.h);
     services.calls.clear();
