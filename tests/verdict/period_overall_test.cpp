@@ -244,6 +244,67 @@ TEST(PalaceMerit, Cases) {
   }
 }
 
+// Tests whose points or sides differ from their neighbours, each in a palace
+// and key (index 60 and up) where no period test holds; merits summed by hand.
+struct KeyedMeritCase {
+  const char* name;
+  int palace;
+  Captions c;
+  const char* chartKey;
+  const char* chartStem;
+  int merit;
+};
+
+TEST(PalaceMerit, PointsAndSidesOfSingleTests) {
+  const KeyedMeritCase cases[] = {
+      // 12 (+3), 66, 73, 77.
+      {"鬼遁 under 休 counts 3", 7, {.gate = "休", .star = "冲", .deity = "九地", .earthStem = "戊", .heavenStem = "丁"},
+       "0164", "戊", 17},
+      // 22 (+4), 50 (冲 in 7), 52 (chart stem 戊), 65, 72, 79.
+      {"青龙回首 counts 4", 7, {.gate = "开", .star = "冲", .deity = "直符", .earthStem = "丙", .heavenStem = "戊"}, "0164",
+       "戊", 17},
+      // 21, 24 (earth begins with 戊), 63, 65, 76.
+      {"三奇得使 by the earth's first stem", 7,
+       {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "戊", .heavenStem = "丙"}, "0164", "戊", 11},
+      {"三奇得使 not by the earth's last stem", 7,
+       {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "己戊", .heavenStem = "丙"}, "0164", "戊", 9},
+      // 25 (heaven ends with 乙), 62, 67, 72, 75.
+      {"真诈 by the heaven's last stem", 7,
+       {.gate = "开", .star = "英", .deity = "太阴", .earthStem = "戊", .heavenStem = "戊乙"}, "0164", "戊", 14},
+      {"真诈 not by the heaven's first stem", 7,
+       {.gate = "开", .star = "英", .deity = "太阴", .earthStem = "戊", .heavenStem = "乙戊"}, "0164", "戊", 12},
+      // 15, 62, 73, 75.
+      {"龙遁", 7, {.gate = "休", .star = "英", .deity = "勾陈", .earthStem = "癸", .heavenStem = "乙"}, "0164", "戊", 10},
+      // 16, 59, 64, 74, 76.
+      {"神遁", 9, {.gate = "生", .star = "英", .deity = "九天", .earthStem = "戊", .heavenStem = "丙"}, "0164", "戊", 18},
+      // 20, 58, 66, 75.
+      {"鬼遁 under 杜", 3, {.gate = "杜", .star = "英", .deity = "九地", .earthStem = "戊", .heavenStem = "乙"}, "0164", "戊", 12},
+      // 40, 41 by the chart stem on the earth.
+      {"时隔 by the chart stem", 7, {.gate = "惊", .star = "英", .deity = "勾陈", .earthStem = "壬", .heavenStem = "庚"},
+       "0168", "壬", -4},
+      {"时隔 needs the chart stem", 7, {.gate = "惊", .star = "英", .deity = "勾陈", .earthStem = "壬", .heavenStem = "庚"},
+       "0164", "戊", -2},
+      // 51 by the key's last digit, then not.
+      {"天网四张 by the chart stem 癸", 6, {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "癸", .heavenStem = "戊"},
+       "0169", "癸", 3},
+      {"天网四张 needs a 癸", 6, {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "癸", .heavenStem = "戊"}, "0168",
+       "壬", 5},
+      // 55 for 辛 only with the last digit 7.
+      {"六辛至癸", 6, {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "戊", .heavenStem = "辛"}, "0167", "辛", 3},
+      {"六辛至癸 needs its digit", 6, {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "戊", .heavenStem = "辛"},
+       "0168", "壬", 5},
+      // 53.
+      {"六己地户", 6, {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "戊", .heavenStem = "己"}, "0165", "己", 7},
+      // 41, 47, 54.
+      {"六庚天狱", 6, {.gate = "惊", .star = "英", .deity = "直符", .earthStem = "戊", .heavenStem = "庚"}, "0166", "庚", -1},
+  };
+  for (const KeyedMeritCase& c : cases) {
+    ChartWindowModel w = PlainChart();
+    SetPalace(w, c.palace, c.c);
+    EXPECT_EQ(PalaceMerit(w, Keys(c.chartKey, "000000", c.chartStem, ""), c.palace), c.merit) << c.name;
+  }
+}
+
 TEST(PalaceMerit, DayStemTests) {
   ChartWindowModel w = PlainChart();
   SetPalace(w, 3, {.gate = "伤", .star = "冲", .deity = "勾陈", .earthStem = "戊", .heavenStem = "庚"});
