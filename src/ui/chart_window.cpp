@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -40,6 +41,28 @@ QString ArrayElementName(const char* array, int index) {
 }
 
 QPoint PixelPoint(const ChartWindow* w, const TwipPoint& p) { return {w->PixelsX(p.x), w->PixelsY(p.y)}; }
+
+// A mountain label: its 195-twip box is lower than a line of 宋体 10.5, so the
+// glyphs' ink, not the line, is centred; otherwise the bottom strokes of 壬,
+// 子 or 辛 are cut off.
+class MountainLabel : public QLabel {
+ public:
+  MountainLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    // The outlines give the ink exactly; the metrics' tight box is coarser.
+    QPainterPath outline;
+    outline.addText(0, 0, font(), text());
+    const QRectF ink = outline.boundingRect();
+    const double x = (width() - QFontMetricsF(font()).horizontalAdvance(text())) / 2;
+    const double baseline = (height() - ink.height()) / 2 - ink.top();
+    p.drawText(QPointF(x, baseline), text());
+  }
+};
 
 }  // namespace
 
@@ -120,9 +143,11 @@ ChartWindow::ChartWindow(AppState& state, QWidget* parent) : QWidget(parent), st
     digits_[p] = d;
   }
 
-  const QFont mountainFont = DesignFont(QStringLiteral("宋体"), 10.5, true);
+  QFont mountainFont = DesignFont(QStringLiteral("宋体"), 10.5, true);
+  // Unhinted glyphs keep the height of their outlines, which just fits.
+  mountainFont.setHintingPreference(QFont::PreferNoHinting);
   for (int p : kOuterPalaces) {
-    auto* m = new QLabel(QString::fromStdString(MountainCaption(p)), this);
+    auto* m = new MountainLabel(QString::fromStdString(MountainCaption(p)), this);
     m->setObjectName(ArrayElementName("Label25", p));
     m->setFont(mountainFont);
     m->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -31,16 +32,20 @@ DateDialog::DateDialog(AppState& state, QWidget* parent) : QDialog(parent), stat
   setFont(DesignFont(QStringLiteral("宋体"), 12));
 
   // The background picture is a decoration: without it the dialog works.
-  const QPixmap globe = LoadProgramPicture(QStringLiteral("globe.wmf"));
-  if (!globe.isNull()) {
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, QBrush(globe));
-    setPalette(p);
-  }
+  background_ = LoadProgramPicture(QStringLiteral("globe.wmf"));
 
   BuildControls();
   model_.Prepare(state_.RequestKind, state_.clock().Now());
   ShowModel();
+}
+
+void DateDialog::paintEvent(QPaintEvent* e) {
+  // At its own size from the top left corner, not tiled.
+  if (!background_.isNull()) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+  }
+  QDialog::paintEvent(e);
 }
 
 int DateDialog::Px(int twips) const { return twips * logicalDpiX() / 1440; }

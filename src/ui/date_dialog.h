@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 
 #include "shell/date_dialog_model.h"
@@ -28,6 +29,9 @@ class DateDialog : public QDialog {
   DateCalculation calculation() const { return calculation_; }
   const DateDialogModel& model() const { return model_; }
 
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
  private:
   void Confirm();
   void BuildControls();
@@ -46,6 +50,7 @@ class DateDialog : public QDialog {
   QComboBox* style_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  QPixmap background_;
 };
 
 }  // namespace hx

@@ -300,20 +300,21 @@ TEST_F(ChartRoad, LayoutFollowsTheClientSize) {
 
 TEST_F(ChartRoad, PicturesComeFromTheProgramFolderWhenPresent) {
   // Without picture files the window is whole but the picture box is empty.
+  // (A folder of its own: the build puts pictures beside the program.)
+  const QString before = ProgramPath();
+  QTemporaryDir folder;
+  SetProgramPath(folder.path());
   Trigger("依图断吉凶");
   ASSERT_NE(mw.chartWindow(), nullptr);
   EXPECT_TRUE(mw.chartWindow()->picture()->pixmap().isNull());
   mw.chartSubWindow()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  QTemporaryDir folder;
   ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("picture")));
   QImage image(40, 30, QImage::Format_RGB32);
   image.fill(Qt::yellow);
   // The reader goes by the content, not the name.
   ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("picture/qmgj.gif")), "PNG"));
-  const QString before = ProgramPath();
-  SetProgramPath(folder.path());
   Trigger("依图断吉凶");
   SetProgramPath(before);
   Trigger("图表");  // the chart window in front, maximised
@@ -350,6 +351,35 @@ TEST_F(ChartRoad, DesignedFontsAreSubstituted) {
     Trigger("图表");
     QCoreApplication::processEvents();
     mw.grab().save(QDir(dir).filePath(QStringLiteral("main_verdict.png")));
+  }
+}
+
+// How much ink a label's text puts on white.
+double InkOf(QLabel* label) {
+  QImage image(label->size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  double ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  return ink;
+}
+
+TEST_F(ChartRoad, MountainLabelsShowWholeGlyphs) {
+  // The 195-twip box is lower than a line of its font: the glyphs must
+  // still show whole (the bottom stroke of 壬 once went missing).
+  Trigger("依图断吉凶");
+  ChartWindow* cw = mw.chartWindow();
+  ASSERT_NE(cw, nullptr);
+  for (int p : kOuterPalaces) {
+    QLabel* label = cw->mountainLabel(p);
+    ASSERT_EQ(label->height(), cw->PixelsY(195));
+    const double shown = InkOf(label);
+    const QSize designed = label->size();
+    label->setFixedSize(designed.width(), designed.height() * 3);  // room for all of it
+    const double whole = InkOf(label);
+    label->setFixedSize(designed);
+    EXPECT_GT(shown, 0.97 * whole) << "palace " << p;
   }
 }
 
