@@ -39,6 +39,24 @@ TEST(ChartPickerModel, OptionsAndDefaults) {
   EXPECT_EQ(p.Code(), "0101");  // a group never loses its choice
 }
 
+TEST(ChartPickerModel, EveryDunJuButton) {
+  const char* const captions[kDunJuOptionCount] = {"阳一局", "阳二局", "阳三局", "阳四局", "阳五局", "阳六局",
+                                                    "阳七局", "阳八局", "阳九局", "阴一局", "阴二局", "阴三局",
+                                                    "阴四局", "阴五局", "阴六局", "阴七局", "阴八局", "阴九局"};
+  const char* const prefixes[kDunJuOptionCount] = {
+      "阳遁一局：", "阳遁二局：", "阳遁三局：", "阳遁四局：", "阳遁五局：", "阳遁六局：",
+      "阳遁七局：", "阳遁八局：", "阳遁九局：", "阴遁一局：", "阴遁二局：", "阴遁三局：",
+      "阴遁四局：", "阴遁五局：", "阴遁六局：", "阴遁七局：", "阴遁八局：", "阴遁九局："};
+  const char* const codes[kDunJuOptionCount] = {"01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                                "11", "12", "13", "14", "15", "16", "17", "18", "19"};
+  for (int i = 0; i < kDunJuOptionCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(DunJuOptions()[i].caption, captions[i]);
+    EXPECT_EQ(DunJuOptions()[i].titlePrefix, prefixes[i]);
+    EXPECT_EQ(DunJuOptions()[i].codePart, codes[i]);
+  }
+}
+
 TEST(ChartPickerModel, EveryChoiceNamesOneValidChart) {
   std::set<std::string> codes;
   ChartPickerModel p;

@@ -42,6 +42,24 @@ TEST(ChartTooltips, EveryCaptionHasItsText) {
   EXPECT_EQ(Utf8Mid(fu, 16, 4), "    ");
 }
 
+TEST(ChartTooltips, LongTextsWordForWord) {
+  EXPECT_EQ(*TooltipText(TooltipKind::kDeity, "螣蛇"),
+            "螣蛇，虚诈之神，司惊恐怪异之事，出此方者，多主精神恍惚，恶梦惊悸。若得奇门会合不忌。");
+  EXPECT_EQ(*TooltipText(TooltipKind::kDeity, "朱雀"),
+            "朱雀，奸盗之神，可以提防奸细、窥觇军情。主盗贼、兆亡、口财之事，若得奇门会合不忌。");
+  EXPECT_EQ(*TooltipText(TooltipKind::kGate, "伤"),
+            "（伤门）宜捕鱼、打猎、捉贼、索债、博戏吉；忌修造、埋葬、上官、出行凶。余事有凶，易得病、遭灾、受伤、"
+            "招惹是非。");
+  EXPECT_EQ(*TooltipText(TooltipKind::kStar, "芮禽"),
+            "天禽远行偏得利，坐贾行商皆得意。移徙入官嫁娶吉，修造埋葬都丰裕。天芮受道交结宜，嫁娶移徙秋冬吉。"
+            "春夏出行皆不利，求其吉事皆虚为。");
+  EXPECT_EQ(*TooltipText(TooltipKind::kStar, "蓬"),
+            "讼庭争竞遇天蓬，胜捷名威万里同。春夏用之皆为吉，秋冬用之半为凶。嫁娶远行皆不利，修造埋葬亦间空。"
+            "须得生门同丙乙，用之万事皆昌隆。");
+  EXPECT_EQ(*TooltipText(TooltipKind::kStar, "冲"),
+            "天冲领兵春夏胜，秋冬嫁娶产女惊。    修造埋葬皆不利，移徙入官市贾凶。");
+}
+
 TEST(ChartTooltips, OnlyWholeCaptionsOfTheRightKindMatch) {
   EXPECT_EQ(TooltipText(TooltipKind::kStar, "芮"), nullptr);
   EXPECT_EQ(TooltipText(TooltipKind::kStar, "禽"), nullptr);

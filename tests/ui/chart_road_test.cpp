@@ -393,6 +393,12 @@ TEST_F(ChartRoad, AboutBox) {
     EXPECT_EQ(box->parentWidget(), &mw);
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("衡玄盘鉴"));
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("版本 2.0.0"));
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
+              QStringLiteral("    方术，是中国传统文化的一个组成部分，它对中国社会生活有着极其深刻的影响，要了解"
+                             "中国的政治、经济、科学文化，就必须了解中国古代的方术。"));
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text(),
+              QStringLiteral("警告：                       天地备兮难量！          神机妙兮莫测！          "
+                             "非贤人兮莫传！          不听劝兮有凶！"));
     EXPECT_TRUE(box->okButton()->isDefault());
     EXPECT_EQ(QFontInfo(box->okButton()->font()).family(), QStringLiteral("Noto Serif CJK SC"));
     const QString dir = qEnvironmentVariable("HX_SCREENSHOT_DIR");
