@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "ui/chart_picker.h"
 #include "ui/chart_window.h"
 #include "ui/verdict_window.h"
+#include "ui/wmf_render.h"
 
 namespace hx {
 
@@ -126,11 +128,11 @@ QString ProgramPath() {
 void SetProgramPath(const QString& path) { ProgramPathValue() = path; }
 
 QPixmap LoadProgramPicture(const QString& name) {
-  const QString path = ProgramPath() + QStringLiteral("/picture/") + name;
-  if (!QFile::exists(path)) return {};
-  QImageReader reader(path);
-  const QImage image = reader.read();
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  // Metafiles are drawn at the screen's logical resolution, like the twips.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+  const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+  return ReadPictureFile(ProgramPath() + QStringLiteral("/picture/") + name, dpiX, dpiY);
 }
 
 MainWindow::MainWindow(AppState& state, QWidget* parent)
