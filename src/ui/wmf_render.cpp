@@ -67,6 +67,7 @@ QImage RenderWmf(const wmf::Picture& pic, double dpiX, double dpiY) {
         break;
       case wmf::Shape::kEllipse:
       case wmf::Shape::kRectangle: {
+        if (c.points.size() < 2) break;
         const QRectF r = QRectF(QPointF(c.points[0].x, c.points[0].y), QPointF(c.points[1].x, c.points[1].y))
                              .normalized();
         if (c.shape == wmf::Shape::kEllipse) {

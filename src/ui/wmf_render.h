@@ -2,6 +2,7 @@
 // other kind through Qt's image readers.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
