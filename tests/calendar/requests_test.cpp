@@ -206,7 +206,14 @@ TEST_F(RequestTest, RefusedRequestsShowTheirMessageAndChangeNothing) {
       {ComputeDayReport, 2024, 1, 32, 0, kBadDay},
       {ComputeHourChart, 1863, 1, 1, 0, kYearTooEarly},
       {ComputeHourChart, 2024, 0, 1, 0, kBadMonth},
+      {ComputeHourChart, 2024, 13, 1, 0, kBadMonth},
+      {ComputeHourChart, 2024, 1, 0, 0, kBadDay},
       {ComputeHourChart, 2024, 1, 32, 0, kBadDay},
+      // The first failing check is the one reported.
+      {ComputeHourChart, 1863, 13, 32, 24, kYearTooEarly},
+      {ComputeHourChart, 2024, 13, 32, 24, kBadMonth},
+      {ComputeHourChart, 2024, 12, 32, 24, kBadDay},
+      {ComputeDayReport, 2024, 0, 0, 0, kBadMonth},
       {ComputeHourChart, 2024, 1, 1, 24, kBadHour},
       {ComputeHourChart, 2024, 1, 1, -1, kBadHour},
   };
@@ -223,7 +230,10 @@ TEST_F(RequestTest, RefusedRequestsShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(state.ChartWindow().dateIndexKey, key);
     EXPECT_EQ(state.ChartWindow().chartTitle, title);
   }
+  EXPECT_EQ(std::string(kYearTooEarly), "    年份过早，本程序的应用范围在1864年以后！");
   EXPECT_EQ(std::string(kBadMonth), "    月份输入错误，请输入“01-12”之间的数！");
+  EXPECT_EQ(std::string(kBadDay), "    日期输入错误，请输入“01-31”之间的数！");
+  EXPECT_EQ(std::string(kBadHour), "    时间输入错误，请输入“00-23”之间的数！");
 }
 
 TEST_F(RequestTest, ChartRequestsShowTheChartWindowEvenWhenRefused) {
