@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
