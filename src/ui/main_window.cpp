@@ -275,6 +275,26 @@ void MainWindow::EnsureVerdictWindow() {
   verdictSub_ = addChild(new VerdictWindow(state_));
 }
 
+namespace {
+
+// Brings a child window to the front and makes it the active one.
+void RaiseAndActivate(QMdiArea* mdi, QMdiSubWindow* sub) {
+  if (!sub) return;
+  sub->raise();
+  mdi->setActiveSubWindow(sub);
+}
+
+// Closes the Qt window of a model that has gone; the pointer is cleared
+// first so the close does not report back as a user close.
+void CloseChild(QPointer<QMdiSubWindow>& sub) {
+  if (QMdiSubWindow* w = sub) {
+    sub = nullptr;
+    w->close();
+  }
+}
+
+}  // namespace
+
 void MainWindow::OnStateEvent(UiEvent e) {
   switch (e) {
     case UiEvent::kChartWindowShown:
@@ -290,10 +310,7 @@ void MainWindow::OnStateEvent(UiEvent e) {
       break;
     case UiEvent::kChartWindowRaise:
       EnsureChartWindow();
-      if (chartSub_) {
-        chartSub_->raise();
-        mdi_->setActiveSubWindow(chartSub_);
-      }
+      RaiseAndActivate(mdi_, chartSub_);
       break;
     case UiEvent::kChartWindowLower:
       if (chartSub_) {
@@ -308,10 +325,7 @@ void MainWindow::OnStateEvent(UiEvent e) {
       }
       break;
     case UiEvent::kChartWindowClosed:
-      if (QMdiSubWindow* sub = chartSub_) {
-        chartSub_ = nullptr;
-        sub->close();
-      }
+      CloseChild(chartSub_);
       break;
     case UiEvent::kVerdictWindowShown: {
       const bool created = !verdictSub_;
@@ -324,19 +338,13 @@ void MainWindow::OnStateEvent(UiEvent e) {
     }
     case UiEvent::kVerdictWindowRaise:
       EnsureVerdictWindow();
-      if (verdictSub_) {
-        verdictSub_->raise();
-        mdi_->setActiveSubWindow(verdictSub_);
-      }
+      RaiseAndActivate(mdi_, verdictSub_);
       break;
     case UiEvent::kVerdictWindowChanged:
       if (VerdictWindow* v = verdictWindow()) v->Refresh();
       break;
     case UiEvent::kVerdictWindowClosed:
-      if (QMdiSubWindow* sub = verdictSub_) {
-        verdictSub_ = nullptr;
-        sub->close();
-      }
+      CloseChild(verdictSub_);
       break;
     case UiEvent::kMenuChanged:
       SyncChartToggleMenu();
