@@ -33,32 +33,22 @@ class DestinyRun : public ::testing::Test {
   FixedClock clock{LocalDateTime{2025, 3, 8, 14, 5, 0}};
   AppState app{&clock};
 
-  void Man() {
+  void Person(const char* name, const char* sex, int by, int bm, int bd, int bh, int ty, int tm, int td,
+              int th) {
     auto& r = app.request;
-    r.PersonName = "李四";
-    r.PersonSex = "男";
-    r.BirthYear = RequestField::FromNumber(1990);
-    r.BirthMonth = RequestField::FromNumber(2);
-    r.BirthDay = RequestField::FromNumber(3);
-    r.BirthHour = RequestField::FromNumber(23);
-    r.TargetYear = RequestField::FromNumber(2025);
-    r.TargetMonth = RequestField::FromNumber(3);
-    r.TargetDay = RequestField::FromNumber(8);
-    r.TargetHour = RequestField::FromNumber(14);
+    r.PersonName = name;
+    r.PersonSex = sex;
+    r.BirthYear = RequestField::FromNumber(by);
+    r.BirthMonth = RequestField::FromNumber(bm);
+    r.BirthDay = RequestField::FromNumber(bd);
+    r.BirthHour = RequestField::FromNumber(bh);
+    r.TargetYear = RequestField::FromNumber(ty);
+    r.TargetMonth = RequestField::FromNumber(tm);
+    r.TargetDay = RequestField::FromNumber(td);
+    r.TargetHour = RequestField::FromNumber(th);
   }
-  void Woman() {
-    auto& r = app.request;
-    r.PersonName = "王芳";
-    r.PersonSex = "女";
-    r.BirthYear = RequestField::FromNumber(1985);
-    r.BirthMonth = RequestField::FromNumber(12);
-    r.BirthDay = RequestField::FromNumber(31);
-    r.BirthHour = RequestField::FromNumber(23);
-    r.TargetYear = RequestField::FromNumber(2025);
-    r.TargetMonth = RequestField::FromNumber(2);
-    r.TargetDay = RequestField::FromNumber(3);
-    r.TargetHour = RequestField::FromNumber(23);
-  }
+  void Man() { Person("李四", "男", 1990, 2, 3, 23, 2025, 3, 8, 14); }
+  void Woman() { Person("王芳", "女", 1985, 12, 31, 23, 2025, 2, 3, 23); }
   const TextWindowModel& Last() { return *app.TextWindows().back(); }
 };
 
