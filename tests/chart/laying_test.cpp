@@ -1,4 +1,5 @@
-// Charts laid by the rule against the charts worked out by hand.
+// Charts laid by the rule against the layers and intermediate values worked
+// out by hand. Whole charts worked by hand are in fixtures/worked_charts.h.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,6 +8,8 @@
 
 #include "chart/laying.h"
 #include "common/ganzhi.h"
+#include "fixtures/table_support.h"
+#include "fixtures/write_logs.h"
 
 namespace hx {
 namespace {
@@ -22,63 +25,6 @@ ChartLayout Lay(const std::string& code) {
   auto l = LayChartLayout(code);
   EXPECT_TRUE(l.has_value()) << code;
   return l ? *l : ChartLayout{};
-}
-
-// ---------------------------------------------------------------------------
-// Whole records: one row per palace, "palace earthStem earthBranch heavenStem
-// heavenBranch star gate envoyMark deity", "-" for the empty mark.
-struct FullCase {
-  const char* code;
-  std::vector<const char*> rows;
-};
-
-const std::vector<FullCase> kFullRecords = {
-    {"0101",
-     {"1 戊 辰 戊 辰 蓬 休 使 直符", "2 己壬 巳申 己壬 巳申 芮禽 死 - 朱雀",
-      "3 庚 午 庚 午 冲 伤 - 太阴", "4 辛 未 辛 未 辅 杜 - 六合", "6 癸 酉 癸 酉 心 开 - 九天",
-      "7 丁 卯 丁 卯 柱 惊 - 九地", "8 丙 寅 丙 寅 任 生 - 螣蛇", "9 乙 丑 乙 丑 英 景 - 勾陈"}},
-    {"0120",
-     {"1 戊 寅 丁 丑 柱 休 - 螣蛇", "2 己壬 卯午 辛 巳 辅 死 使 九地", "3 庚 辰 戊 寅 蓬 伤 - 六合",
-      "4 辛 巳 丙 子 任 杜 - 勾陈", "6 癸 未 己壬 卯午 芮禽 开 - 直符", "7 丁 丑 乙 亥 英 惊 - 九天",
-      "8 丙 子 癸 未 心 生 - 太阴", "9 乙 亥 庚 辰 冲 景 - 朱雀"}},
-    {"0252",
-     {"1 乙 卯 癸 亥 柱 死 - 直符", "2 戊辛 午酉 庚 申 辅 伤 - 朱雀", "3 己 未 乙 卯 蓬 开 - 太阴",
-      "4 庚 申 丁 巳 任 休 - 六合", "6 壬 戌 戊辛 午酉 芮禽 景 - 九天", "7 癸 亥 丙 辰 英 杜 - 九地",
-      "8 丁 巳 壬 戌 心 惊 使 螣蛇", "9 丙 辰 己 未 冲 生 - 勾陈"}},
-    {"0233",
-     {"1 乙 未 丁 酉 任 开 - 勾陈", "2 戊辛 戌丑 癸 卯 柱 景 - 螣蛇", "3 己 亥 庚 子 辅 生 - 九地",
-      "4 庚 子 丙 申 英 伤 - 九天", "6 壬 寅 乙 未 蓬 惊 - 六合", "7 癸 卯 壬 寅 心 死 使 太阴",
-      "8 丁 酉 己 亥 冲 休 - 朱雀", "9 丙 申 戊辛 戌丑 芮禽 杜 - 直符"}},
-    {"0552",
-     {"1 癸 亥 丁戊 巳午 芮禽 杜 - 朱雀", "8 辛 酉 庚 申 柱 景 - 九地", "3 丙 辰 己 未 心 死 - 九天",
-      "4 乙 卯 癸 亥 蓬 惊 - 直符", "9 壬 戌 辛 酉 任 开 - 螣蛇", "2 丁戊 巳午 丙 辰 冲 休 使 太阴",
-      "7 庚 申 乙 卯 辅 生 - 六合", "6 己 未 壬 戌 英 伤 - 勾陈"}},
-    {"1155",
-     {"1 戊 午 乙癸 卯亥 芮禽 死 使 直符", "2 乙癸 卯亥 丙 辰 冲 伤 - 六合",
-      "3 丙 辰 壬 戌 心 开 - 九地", "4 丁 巳 戊 午 蓬 休 - 朱雀", "6 壬 戌 己 未 英 景 - 螣蛇",
-      "7 辛 酉 丁 巳 辅 杜 - 太阴", "8 庚 申 辛 酉 柱 惊 - 九天", "9 己 未 庚 申 任 生 - 勾陈"}},
-};
-
-TEST(LayChart, GivesEveryWholeRecordWorkedOut) {
-  for (const auto& c : kFullRecords) {
-    auto rec = LayChart(c.code);
-    ASSERT_TRUE(rec.has_value()) << c.code;
-    ASSERT_EQ(c.rows.size(), 8u);
-    for (const char* row : c.rows) {
-      auto w = Words(row);
-      ASSERT_EQ(w.size(), 9u) << row;
-      const PalaceCaptions& p = (*rec)[std::stoi(w[0])];
-      SCOPED_TRACE(std::string(c.code) + " palace " + w[0]);
-      EXPECT_EQ(p.earthStem, w[1]);
-      EXPECT_EQ(p.earthBranch, w[2]);
-      EXPECT_EQ(p.heavenStem, w[3]);
-      EXPECT_EQ(p.heavenBranch, w[4]);
-      EXPECT_EQ(p.star, w[5]);
-      EXPECT_EQ(p.gate, w[6]);
-      EXPECT_EQ(p.envoyMark, w[7] == "-" ? "" : w[7]);
-      EXPECT_EQ(p.deity, w[8]);
-    }
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -250,24 +196,13 @@ TEST(LayChartLayout, EnvoyFromTheCentreOfYinJuOne) {
 }
 
 TEST(LayChartLayout, HeavenDestinationsFollowTheRingFromTheJuPalace) {
-  struct Case {
-    const char* code;
-    const char* sources;
-    const char* destinations;
-  };
-  const Case cases[] = {
-      {"1224", "2 7 6 1 8 3 4 9", "7 6 1 8 3 4 9 2"},
-      {"1221", "2 7 6 1 8 3 4 9", "2 7 6 1 8 3 4 9"},
-      {"1201", "2 7 6 1 8 3 4 9", "2 7 6 1 8 3 4 9"},
-      {"1213", "2 7 6 1 8 3 4 9", "1 8 3 4 9 2 7 6"},
-      {"1155", "1 8 3 4 9 2 7 6", "4 9 2 7 6 1 8 3"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : fixtures::kHeavenDestinations) {
     ChartLayout l = Lay(c.code);
-    auto src = Words(c.sources), dst = Words(c.destinations);
     for (int k = 0; k < 8; ++k) {
-      EXPECT_EQ(l.sourcePalaces[k], std::stoi(src[k])) << c.code << " #" << k;
-      EXPECT_EQ(l.heavenDestinations[k], std::stoi(dst[k])) << c.code << " #" << k;
+      EXPECT_EQ(l.sourcePalaces[k], c.sources[k]) << c.code << " #" << k;
+      EXPECT_EQ(l.heavenDestinations[k], c.destinations[k]) << c.code << " #" << k;
+      // The source palace's home star lands on its destination.
+      EXPECT_EQ(l.record[c.destinations[k]].star, fixtures::HomeStar(c.sources[k])) << c.code << " #" << k;
     }
   }
 }
@@ -293,7 +228,7 @@ TEST(EarthPlate, MatchesTheTableOfAllEighteenPlates) {
   for (int j = 0; j < 18; ++j) {
     auto w = Words(kPlates[j]);
     for (int nn : {1, 17, 60}) {
-      std::string code = std::string(kJj[j]) + (nn < 10 ? "0" : "") + std::to_string(nn);
+      std::string code = std::string(kJj[j]) + TwoDigit(nn);
       ChartLayout l = Lay(code);
       for (int p = 1; p <= 9; ++p) {
         EXPECT_EQ(StemName(l.earthPlate[p]), w[p - 1]) << code << " palace " << p;
@@ -314,7 +249,7 @@ TEST(EarthPlate, BranchOfEachStemFollowsTheXun) {
     for (int x = 0; x < 6; ++x) {
       auto w = Words(kRows[x]);
       for (int k = 0; k < 10; ++k) {
-        std::string code = std::string(jj) + (x * 10 + k + 1 < 10 ? "0" : "") + std::to_string(x * 10 + k + 1);
+        std::string code = std::string(jj) + TwoDigit(x * 10 + k + 1);
         ChartLayout l = Lay(code);
         EXPECT_EQ(l.xun, x);
         for (int p : kOuterPalaces) {
@@ -339,7 +274,7 @@ TEST(EarthPlate, DutyPalaceMatchesTheTable) {
   for (int j = 0; j < 18; ++j) {
     auto w = Words(kRows[j]);
     for (int nn = 1; nn <= 60; ++nn) {
-      std::string code = std::string(kJj[j]) + (nn < 10 ? "0" : "") + std::to_string(nn);
+      std::string code = std::string(kJj[j]) + TwoDigit(nn);
       EXPECT_EQ(Lay(code).dutyPalace, std::stoi(w[(nn - 1) / 10])) << code;
     }
   }
@@ -356,7 +291,7 @@ TEST(EarthPlate, HourPalaceMatchesTheTable) {
   for (int j = 0; j < 18; ++j) {
     auto w = Words(kRows[j]);
     for (int nn = 1; nn <= 60; ++nn) {
-      std::string code = std::string(kJj[j]) + (nn < 10 ? "0" : "") + std::to_string(nn);
+      std::string code = std::string(kJj[j]) + TwoDigit(nn);
       ChartLayout l = Lay(code);
       int t = (nn - 1) % 10;
       int expected = t == 0 ? (l.dutyPalace == 5 ? 2 : l.dutyPalace) : std::stoi(w[t - 1]);

@@ -2,80 +2,74 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "chart/chart_window_model.h"
 #include "chart/laying.h"
-#include "common/ganzhi.h"
+#include "fixtures/table_support.h"
+#include "fixtures/write_logs.h"
 
 namespace hx {
 namespace {
 
 using F = CaptionField;
-constexpr F kLayerOrder[8] = {F::kEarthStem, F::kEarthBranch, F::kGate,         F::kEnvoyMark,
-                              F::kHeavenStem, F::kHeavenBranch, F::kStar, F::kDeity};
-
-std::string Code(int dun, int ju, int nn) { return std::to_string(dun) + std::to_string(ju) + TwoDigit(nn); }
-
-std::vector<int> PalacesOf(const std::vector<CaptionWrite>& w, F field) {
-  std::vector<int> out;
-  for (const auto& x : w)
-    if (x.field == field) out.push_back(x.palace);
-  return out;
-}
-
-std::vector<int> RingFrom(int palace) {
-  std::vector<int> out;
-  int at = 0;
-  while (kOuterRing[at] != palace) ++at;
-  for (int k = 0; k < 8; ++k) out.push_back(kOuterRing[(at + k) % 8]);
-  return out;
-}
+using fixtures::FieldName;
+using fixtures::kLayerWriteOrder;
+using fixtures::LayerPalaces;
+using fixtures::RingFrom;
 
 TEST(ChartWriteOrder, EveryChartWritesEachCellOnceLayerByLayer) {
-  for (int dun = 0; dun < 2; ++dun)
-    for (int ju = 1; ju <= 9; ++ju)
-      for (int nn = 1; nn <= 60; ++nn) {
-        const std::string code = Code(dun, ju, nn);
-        auto writes = ChartWriteOrder(code);
-        ASSERT_EQ(writes.size(), 64u) << code;
-        std::set<std::pair<int, int>> cells;
-        ChartRecord replayed;
-        for (size_t i = 0; i < writes.size(); ++i) {
-          const auto& w = writes[i];
-          EXPECT_EQ(w.field, kLayerOrder[i / 8]) << code << " write " << i;
-          EXPECT_NE(w.palace, 5) << code;
-          EXPECT_TRUE(w.palace >= 1 && w.palace <= 9) << code;
-          cells.insert({static_cast<int>(w.field), w.palace});
-          replayed[w.palace].Field(w.field) = w.text;
-        }
-        EXPECT_EQ(cells.size(), 64u) << code;
-        EXPECT_EQ(replayed, *LayChart(code)) << code;
-        // The mark comes first, the seven empty texts after it.
-        EXPECT_EQ(writes[24].text, "使") << code;
-        for (int i = 25; i < 32; ++i) EXPECT_EQ(writes[i].text, "") << code;
-      }
+  for (const std::string& code : fixtures::AllCodes()) {
+    SCOPED_TRACE(code);
+    const auto writes = ChartWriteOrder(code);
+    const auto rec = LayChart(code);
+    ASSERT_TRUE(rec.has_value());
+    ASSERT_EQ(writes.size(), 64u);
+    std::set<std::pair<int, int>> cells;
+    ChartRecord replayed;
+    for (int i = 0; i < 64; ++i) {
+      const CaptionWrite& w = writes[i];
+      EXPECT_EQ(w.field, kLayerWriteOrder[i / 8]) << "write " << i;
+      EXPECT_NE(w.palace, 5) << "write " << i;
+      EXPECT_TRUE(w.palace >= 1 && w.palace <= 9) << "write " << i;
+      if (w.palace < 1 || w.palace > 9) continue;
+      EXPECT_TRUE(cells.insert({static_cast<int>(w.field), w.palace}).second) << "write " << i;
+      EXPECT_EQ(w.text, (*rec)[w.palace].Field(w.field)) << "write " << i;
+      replayed[w.palace].Field(w.field) = w.text;
+    }
+    EXPECT_EQ(cells.size(), 64u);
+    EXPECT_EQ(replayed, *rec);
+    // 使 comes first in its layer, so no mark of an earlier chart survives a
+    // failure after it; the seven empty texts follow.
+    EXPECT_EQ(writes[24].text, "使");
+    for (int i = 25; i < 32; ++i) EXPECT_EQ(writes[i].text, "") << "write " << i;
+  }
 }
 
 TEST(ChartWriteOrder, MatchesTheWriteLogOfChart1224) {
-  const char* const kLog[8] = {
-      "2戊丁 1己 9庚 8辛 7壬 6癸 4丙 3乙",
-      "2子亥 1丑 9寅 8卯 7辰 6巳 4戌 3酉",
-      "6景 1死 8惊 3开 4休 9生 2伤 7杜",
-      "6使 9 8 7 2 4 3 1",
-      "7戊丁 6壬 1癸 8己 3辛 4乙 9丙 2庚",
-      "7子亥 6辰 1巳 8丑 3卯 4酉 9戌 2寅",
-      "7芮禽 6柱 1心 8蓬 3任 4冲 9辅 2英",
-      "2直符 7九天 6九地 1朱雀 8勾陈 3六合 4太阴 9螣蛇",
-  };
   std::vector<CaptionWrite> expected;
-  for (int layer = 0; layer < 8; ++layer) {
-    std::istringstream in(kLog[layer]);
-    for (std::string tok; in >> tok;) expected.push_back({kLayerOrder[layer], tok[0] - '0', tok.substr(1)});
-  }
-  ASSERT_EQ(expected.size(), 64u);
+  for (const auto& w : fixtures::kWriteLog1224) expected.push_back({w.field, w.palace, w.text});
+  // The procedure's order, the seven empty marks included.
   EXPECT_EQ(ChartWriteOrder("1224"), expected);
+
+  // The window performs exactly those writes, in that order.
+  ChartWindowModel window;
+  std::vector<CaptionWrite> log;
+  window.writeHook = [&](const CaptionWrite& w) {
+    log.push_back(w);
+    return true;
+  };
+  ASSERT_TRUE(window.WriteChart("1224"));
+  ASSERT_EQ(log.size(), 64u);
+  for (int i = 0; i < 64; ++i) {
+    const CaptionWrite& want = expected[i];
+    const CaptionWrite& got = log[i];
+    EXPECT_EQ(got.field, want.field) << "write " << i;
+    EXPECT_EQ(got.palace, want.palace) << "write " << i << " " << FieldName(want.field);
+    EXPECT_EQ(got.text, want.text) << "write " << i << " " << FieldName(want.field);
+  }
+  EXPECT_TRUE(window.Record() == *LayChart("1224"));
 }
 
 TEST(ChartWriteOrder, EarthCellsFollowTheLayingOrder) {
@@ -90,33 +84,31 @@ TEST(ChartWriteOrder, EarthCellsFollowTheLayingOrder) {
   };
   for (const auto& c : cases) {
     auto w = ChartWriteOrder(c.code);
-    EXPECT_EQ(PalacesOf(w, F::kEarthStem), c.palaces) << c.code;
-    EXPECT_EQ(PalacesOf(w, F::kEarthBranch), c.palaces) << c.code;
+    EXPECT_EQ(LayerPalaces(w, F::kEarthStem), c.palaces) << c.code;
+    EXPECT_EQ(LayerPalaces(w, F::kEarthBranch), c.palaces) << c.code;
   }
 }
 
 TEST(ChartWriteOrder, RingLayersStartWhereTheirPlateTurnsTo) {
-  for (int dun = 0; dun < 2; ++dun)
-    for (int ju = 1; ju <= 9; ++ju)
-      for (int nn = 1; nn <= 60; ++nn) {
-        const std::string code = Code(dun, ju, nn);
-        ChartLayout l = *LayChartLayout(code);
-        auto w = ChartWriteOrder(code);
-        // Gates from the envoy's palace, deities from the hour palace,
-        // forward round the ring in both dun.
-        EXPECT_EQ(PalacesOf(w, F::kGate), RingFrom(l.envoyPalace)) << code;
-        EXPECT_EQ(PalacesOf(w, F::kDeity), RingFrom(l.hourPalace)) << code;
-        EXPECT_EQ(w[56].text, "直符") << code;
-        EXPECT_EQ(w[57].text, dun ? "九天" : "螣蛇") << code;
-        EXPECT_EQ(w[63].text, dun ? "螣蛇" : "九天") << code;
-        // Heaven layers: from the hour palace in yang dun; in yin dun through
-        // the destinations of the source palaces from the ju's palace.
-        std::vector<int> heaven = dun ? std::vector<int>(l.heavenDestinations.begin(), l.heavenDestinations.end())
-                                      : RingFrom(l.hourPalace);
-        EXPECT_EQ(PalacesOf(w, F::kHeavenStem), heaven) << code;
-        EXPECT_EQ(PalacesOf(w, F::kHeavenBranch), heaven) << code;
-        EXPECT_EQ(PalacesOf(w, F::kStar), heaven) << code;
-      }
+  for (const ChartLayout& l : fixtures::AllLayouts()) {
+    const std::string code = fixtures::CodeOf(l);
+    auto w = ChartWriteOrder(code);
+    ASSERT_EQ(w.size(), 64u) << code;
+    // Gates from the envoy's palace, deities from the hour palace,
+    // forward round the ring in both dun.
+    EXPECT_EQ(LayerPalaces(w, F::kGate), RingFrom(l.envoyPalace)) << code;
+    EXPECT_EQ(LayerPalaces(w, F::kDeity), RingFrom(l.hourPalace)) << code;
+    EXPECT_EQ(w[56].text, "直符") << code;
+    EXPECT_EQ(w[57].text, l.yin ? "九天" : "螣蛇") << code;
+    EXPECT_EQ(w[63].text, l.yin ? "螣蛇" : "九天") << code;
+    // Heaven layers: from the hour palace in yang dun; in yin dun through
+    // the destinations of the source palaces from the ju's palace.
+    std::vector<int> heaven = l.yin ? std::vector<int>(l.heavenDestinations.begin(), l.heavenDestinations.end())
+                                    : RingFrom(l.hourPalace);
+    EXPECT_EQ(LayerPalaces(w, F::kHeavenStem), heaven) << code;
+    EXPECT_EQ(LayerPalaces(w, F::kHeavenBranch), heaven) << code;
+    EXPECT_EQ(LayerPalaces(w, F::kStar), heaven) << code;
+  }
 }
 
 }  // namespace

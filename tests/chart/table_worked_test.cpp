@@ -1,4 +1,4 @@
-// Every chart worked out by hand for the chart table is laid by the one
+// Every whole chart worked out by hand is laid by the one
 // routine, caption for caption.
 #include <gtest/gtest.h>
 
