@@ -1,7 +1,7 @@
 // Properties every one of the 1080 charts keeps, and the counts they add up to.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -10,30 +10,13 @@
 #include "chart/laying.h"
 #include "common/ganzhi.h"
 #include "common/text.h"
+#include "fixtures/table_support.h"
 
 namespace hx {
 namespace {
 
-std::vector<std::string> AllCodes() {
-  std::vector<std::string> codes;
-  for (int dun = 0; dun < 2; ++dun)
-    for (int ju = 1; ju <= 9; ++ju)
-      for (int nn = 1; nn <= 60; ++nn) codes.push_back(std::to_string(dun) + std::to_string(ju) + TwoDigit(nn));
-  return codes;
-}
-
-const std::vector<ChartLayout>& AllLayouts() {
-  static const std::vector<ChartLayout> all = [] {
-    std::vector<ChartLayout> v;
-    for (const auto& c : AllCodes()) v.push_back(*LayChartLayout(c));
-    return v;
-  }();
-  return all;
-}
-
-std::string CodeOf(const ChartLayout& l) {
-  return std::string(l.yin ? "1" : "0") + std::to_string(l.ju) + TwoDigit(l.number);
-}
+using fixtures::AllLayouts;
+using fixtures::CodeOf;
 
 const std::set<std::string> kStars = {"蓬", "任", "冲", "辅", "英", "芮禽", "柱", "心"};
 const std::set<std::string> kGates = {"休", "生", "伤", "杜", "景", "死", "惊", "开"};
@@ -43,13 +26,16 @@ int Opposite(int p) { return 10 - p; }
 
 TEST(ChartCode, ExactlyTheThousandAndEightyCodesAreValid) {
   int valid = 0;
-  for (int n = 0; n < 10000; ++n) {
-    std::string code = std::to_string(n);
-    code = std::string(4 - code.size(), '0') + code;
-    if (IsValidChartCode(code)) {
-      ++valid;
-      EXPECT_TRUE(LayChart(code).has_value()) << code;
-    }
+  for (int n = 0; n <= 9999; ++n) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%04d", n);
+    const int jj = n / 100, nn = n % 100;
+    const bool inTable = fixtures::InChartTable(jj, nn);
+    EXPECT_EQ(IsValidChartCode(code), inTable) << code;
+    EXPECT_EQ(LayChartLayout(code).has_value(), inTable) << code;
+    EXPECT_EQ(LayChart(code).has_value(), inTable) << code;
+    EXPECT_EQ(ChartWriteOrder(code).size(), inTable ? 64u : 0u) << code;
+    valid += IsValidChartCode(code);
   }
   EXPECT_EQ(valid, 1080);
   EXPECT_TRUE(IsValidChartCode("0960"));
@@ -57,12 +43,12 @@ TEST(ChartCode, ExactlyTheThousandAndEightyCodesAreValid) {
 }
 
 TEST(ChartCode, InvalidCodesLayNothing) {
-  for (const char* code : {"", "0100", "0161", "1001", "2001", "01a1", "10101", "0001", "1060", " 101",
-                           "0101 ", "０１０１"}) {
-    EXPECT_FALSE(IsValidChartCode(code)) << code;
-    EXPECT_FALSE(LayChartLayout(code).has_value()) << code;
-    EXPECT_FALSE(LayChart(code).has_value()) << code;
-    EXPECT_TRUE(ChartWriteOrder(code).empty()) << code;
+  for (const char* code : {"", "0100", "0161", "1001", "2001", "01a1", "10101", "0001", "1060", " 101", "0101 ",
+                           "０１０１", "101", "01011", "0a01", "+101", "-101", "01.1", "１１０１", "0 01", "010"}) {
+    EXPECT_FALSE(IsValidChartCode(code)) << '"' << code << '"';
+    EXPECT_FALSE(LayChartLayout(code).has_value()) << '"' << code << '"';
+    EXPECT_FALSE(LayChart(code).has_value()) << '"' << code << '"';
+    EXPECT_TRUE(ChartWriteOrder(code).empty()) << '"' << code << '"';
   }
 }
 
@@ -110,17 +96,25 @@ TEST(ChartInvariants, EachPlateHoldsTheNineStemsOnceWithOneDoublePalace) {
       {"14", "庚乙"}, {"15", "辛戊"}, {"16", "壬己"}, {"17", "癸庚"}, {"18", "丁辛"}, {"19", "丙壬"}};
   for (const auto& l : AllLayouts()) {
     const std::string code = CodeOf(l);
+    std::set<std::string> branchesOf[2];
     for (bool heaven : {false, true}) {
       std::multiset<std::string> stems;
+      std::set<std::string>& branches = branchesOf[heaven];
       int doubles = 0;
       for (int p : kOuterPalaces) {
         const PalaceCaptions& c = l.record[p];
         const std::string& s = heaven ? c.heavenStem : c.earthStem;
         const std::string& b = heaven ? c.heavenBranch : c.earthBranch;
         EXPECT_FALSE(Contains(s, "甲")) << code;
+        // The double caption stands in palace 2 on the earth plate and
+        // travels with 芮禽 on the heaven plate.
+        EXPECT_EQ(Utf8Length(s), (heaven ? c.star == "芮禽" : p == 2) ? 2u : 1u) << code << " palace " << p;
         EXPECT_EQ(Utf8Length(b), Utf8Length(s)) << code << " palace " << p;
         for (const auto& ch : Utf8Chars(s)) stems.insert(ch);
-        for (const auto& ch : Utf8Chars(b)) EXPECT_GE(BranchIndexOf(ch), 0) << code;
+        for (const auto& ch : Utf8Chars(b)) {
+          EXPECT_GE(BranchIndexOf(ch), 0) << code;
+          branches.insert(ch);
+        }
         if (Utf8Length(s) == 2) {
           ++doubles;
           EXPECT_EQ(s, kDouble.at(code.substr(0, 2))) << code;
@@ -133,19 +127,24 @@ TEST(ChartInvariants, EachPlateHoldsTheNineStemsOnceWithOneDoublePalace) {
       EXPECT_EQ(doubles, 1) << code;
       EXPECT_EQ(stems.size(), 9u) << code;
       EXPECT_EQ(std::set<std::string>(stems.begin(), stems.end()), nine) << code;
+      // Nine of the twelve branches, each once; the leader's own is absent.
+      EXPECT_EQ(branches.size(), 9u) << code;
+      EXPECT_EQ(branches.count(std::string(BranchName(l.leaderBranch))), 0u) << code;
     }
+    EXPECT_EQ(branchesOf[0], branchesOf[1]) << code;
   }
 }
 
 TEST(ChartInvariants, HeavenCaptionsTravelWithTheirStar) {
   // A heaven stem keeps the branch it has on the same chart's earth plate,
   // and its star is the home star of the palace it came from.
-  const std::map<std::string, int> kHome = {{"蓬", 1}, {"任", 8}, {"冲", 3}, {"辅", 4},
-                                            {"英", 9}, {"芮禽", 2}, {"柱", 7}, {"心", 6}};
+  std::map<std::string, int> home;
+  for (int p : kOuterPalaces) home[fixtures::HomeStar(p)] = p;
   for (const auto& l : AllLayouts()) {
     for (int p : kOuterPalaces) {
       const PalaceCaptions& c = l.record[p];
-      int from = kHome.at(c.star);
+      ASSERT_EQ(home.count(c.star), 1u) << CodeOf(l) << " palace " << p;
+      int from = home.at(c.star);
       EXPECT_EQ(c.heavenStem, l.record[from].earthStem) << CodeOf(l);
       EXPECT_EQ(c.heavenBranch, l.record[from].earthBranch) << CodeOf(l);
     }
@@ -173,6 +172,9 @@ TEST(ChartInvariants, HeavenDestinationsAreTheRingTurned) {
       if (l.sourcePalaces[k] == (l.dutyPalace == 5 ? 2 : l.dutyPalace)) {
         EXPECT_EQ(l.heavenDestinations[k], l.hourPalace) << CodeOf(l);
       }
+      EXPECT_EQ(l.heavenDestinations[k],
+                fixtures::RingPalace(fixtures::RingPos(l.sourcePalaces[k]) + l.heavenTurn))
+          << CodeOf(l) << " #" << k;
     }
   }
 }
@@ -224,12 +226,10 @@ TEST(ChartCounts, OppositeTurnShowsTheOppositePalace) {
 }
 
 TEST(ChartCounts, GatesAtHomeInOneHundredTwentyCodesOfEachDun) {
-  const std::map<int, std::string> kHomeGate = {{1, "休"}, {8, "生"}, {3, "伤"}, {4, "杜"},
-                                                {9, "景"}, {2, "死"}, {7, "惊"}, {6, "开"}};
   int home[2] = {0, 0};
   for (const auto& l : AllLayouts()) {
     bool atHome = true;
-    for (int p : kOuterPalaces) atHome = atHome && l.record[p].gate == kHomeGate.at(p);
+    for (int p : kOuterPalaces) atHome = atHome && l.record[p].gate == fixtures::HomeGate(p);
     EXPECT_EQ(atHome, l.gateTurn == 0) << CodeOf(l);
     if (!atHome) continue;
     ++home[l.yin];
