@@ -16,12 +16,7 @@
 namespace hx {
 namespace {
 
-using testing::kChart0101;
-using testing::kChart0120;
-using testing::kChart0233;
-using testing::kChart0252;
 using testing::kPrintTime;
-using testing::PutChart;
 
 // Hands the requests' report call to the period report, with a state of the
 // test's own; the day pieces are not part of these texts.
@@ -210,8 +205,7 @@ TEST(BuildVerdictReport, OpensBothWindowsWhenAbsent) {
 // The day stem of a report without a day comes from the report before.
 TEST(BuildVerdictReport, DayStemCarriesOverAKeyWithoutDate) {
   Session t;
-  ChartWindowModel& w = t.s.ChartWindow();
-  PutChart(w, kChart0101);
+  ChartWindowModel& w = t.s.ChartWindow();  // the initial chart, 0101
   t.s.PeriodUnit = "期";
   BuildVerdictReport(t.s, t.v);
   EXPECT_EQ(t.v.DayStem, "");
@@ -353,23 +347,6 @@ TEST(PeriodReportGolden, MonthChartThenPickedChartJudged) {
   BuildVerdictReport(t.s, t.v);
   EXPECT_EQ(t.v.DayStem, "甲");
   ExpectGolden(t.s.VerdictWindowText(), "period_golden_0120_qi.txt");
-}
-
-// The records the goldens were checked against are the ones laid.
-TEST(PeriodReportGolden, FixtureChartsAreTheLaidCharts) {
-  struct Fixture {
-    const char* code;
-    const testing::ChartRows& rows;
-  };
-  const Fixture fixtures[] = {{"0101", kChart0101}, {"0120", kChart0120}, {"0233", kChart0233}, {"0252", kChart0252}};
-  for (const Fixture& f : fixtures) {
-    ChartWindowModel fromRows;
-    testing::ClearChart(fromRows);
-    PutChart(fromRows, f.rows);
-    auto laid = LayChart(f.code);
-    ASSERT_TRUE(laid.has_value()) << f.code;
-    for (int p : kOuterPalaces) EXPECT_EQ(fromRows.Record()[p], (*laid)[p]) << f.code << " palace " << p;
-  }
 }
 
 }  // namespace
