@@ -447,7 +447,7 @@ void MainWindow::cascadeWindows() {
   mdi_->setActiveSubWindow(windows.last());
 }
 
-void MainWindow::tileWindowsHorizontally() {
+void MainWindow::TileWindows(const std::function<QRect(const QRect&, int, int)>& cell) {
   CatalogueToBack();
   const QList<QMdiSubWindow*> windows = ArrangedWindows();
   if (windows.isEmpty()) return;
@@ -456,23 +456,24 @@ void MainWindow::tileWindowsHorizontally() {
   for (int i = 0; i < n; ++i) {
     QMdiSubWindow* sub = windows[i];
     if (sub->isMaximized()) sub->showNormal();
-    const int top = area.height() * i / n, bottom = area.height() * (i + 1) / n;
-    sub->setGeometry(0, top, area.width(), bottom - top);
+    sub->setGeometry(cell(area, i, n));
   }
 }
 
+// Full-width strips, top to bottom.
+void MainWindow::tileWindowsHorizontally() {
+  TileWindows([](const QRect& area, int i, int n) {
+    const int top = area.height() * i / n, bottom = area.height() * (i + 1) / n;
+    return QRect(0, top, area.width(), bottom - top);
+  });
+}
+
+// Side-by-side columns, left to right.
 void MainWindow::tileWindowsVertically() {
-  CatalogueToBack();
-  const QList<QMdiSubWindow*> windows = ArrangedWindows();
-  if (windows.isEmpty()) return;
-  const QRect area = mdi_->viewport()->rect();
-  const int n = static_cast<int>(windows.size());
-  for (int i = 0; i < n; ++i) {
-    QMdiSubWindow* sub = windows[i];
-    if (sub->isMaximized()) sub->showNormal();
+  TileWindows([](const QRect& area, int i, int n) {
     const int left = area.width() * i / n, right = area.width() * (i + 1) / n;
-    sub->setGeometry(left, 0, right - left, area.height());
-  }
+    return QRect(left, 0, right - left, area.height());
+  });
 }
 
 void MainWindow::arrangeWindowIcons() {

@@ -86,6 +86,8 @@ class MainWindow : public QMainWindow {
   // Child windows to arrange: shown, not minimised, not the catalogue page.
   QList<QMdiSubWindow*> ArrangedWindows() const;
   void CatalogueToBack();
+  // Places each arranged window in the cell the function gives for it.
+  void TileWindows(const std::function<QRect(const QRect&, int, int)>& cell);
 
   AppState& state_;
   QMdiArea* mdi_;
