@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/ganzhi.h"
 #include "common/text.h"
 #include "shell/app_state.h"
 #include "verdict/direction_verdict.h"
@@ -12,10 +13,8 @@ namespace hx {
 
 namespace {
 
-// The 丁 of each xun (by the tens digit of the chart pillar's index) and the
-// stems by a last digit.
+// The 丁 of each xun, by the tens digit of the chart pillar's index.
 constexpr const char* kDingBranchOfXun[6] = {"卯", "丑", "亥", "酉", "未", "巳"};
-constexpr const char* kStemOfDigit[10] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 
 std::string LastChars(std::string_view s, std::size_t n) {
   const std::size_t len = Utf8Length(s);
@@ -34,15 +33,15 @@ void DecodeChartKeys(const ChartWindowModel& chart, VerdictState& v) {
   v.DingHorseBranch = ding;
 
   std::string stem = LastChar(v.CurrentChartKey);
-  if (stem.size() == 1 && stem[0] >= '0' && stem[0] <= '9') stem = kStemOfDigit[stem[0] - '0'];
+  if (stem.size() == 1 && stem[0] >= '0' && stem[0] <= '9') stem = std::string(StemName(stem[0] - '0'));
   v.ChartStem = stem;
 
   // A key without any date ("000000") leaves the day stem of the last report.
   const std::string day = LastChar(v.CurrentDateIndexKey);
   if (day == "0") {
-    if (KeyNumber(v.CurrentDateIndexKey) > 0) v.DayStem = kStemOfDigit[0];
+    if (KeyNumber(v.CurrentDateIndexKey) > 0) v.DayStem = std::string(StemName(0));
   } else if (day.size() == 1 && day[0] >= '1' && day[0] <= '9') {
-    v.DayStem = kStemOfDigit[day[0] - '0'];
+    v.DayStem = std::string(StemName(day[0] - '0'));
   }
 }
 
