@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace hx {
 
@@ -41,5 +42,12 @@ struct ChartRecord {
 inline constexpr std::array<int, 8> kOuterPalaces = {1, 2, 3, 4, 6, 7, 8, 9};
 // The eight outer palaces in compass order N, NE, E, SE, S, SW, W, NW.
 inline constexpr std::array<int, 8> kOuterRing = {1, 8, 3, 4, 9, 2, 7, 6};
+
+// The stars and gates in the order of their home palaces round kOuterRing,
+// and the deities in the order they are laid.
+inline constexpr std::array<std::string_view, 8> kStarCycle = {"蓬", "任", "冲", "辅", "英", "芮禽", "柱", "心"};
+inline constexpr std::array<std::string_view, 8> kGateCycle = {"休", "生", "伤", "杜", "景", "死", "惊", "开"};
+inline constexpr std::array<std::string_view, 8> kDeityOrder = {"直符", "螣蛇", "太阴", "六合",
+                                                                "勾陈", "朱雀", "九地", "九天"};
 
 }  // namespace hx

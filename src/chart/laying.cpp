@@ -9,11 +9,6 @@ namespace {
 // Stem indices in the order they are laid on the earth plate: 戊 己 庚 辛 壬 癸 丁 丙 乙.
 constexpr std::array<int, 9> kLayingOrder = {4, 5, 6, 7, 8, 9, 3, 2, 1};
 
-// Home star and home gate of each ring position (kOuterRing order).
-constexpr std::array<std::string_view, 8> kRingStars = {"蓬", "任", "冲", "辅", "英", "芮禽", "柱", "心"};
-constexpr std::array<std::string_view, 8> kRingGates = {"休", "生", "伤", "杜", "景", "死", "惊", "开"};
-constexpr std::array<std::string_view, 8> kDeities = {"直符", "螣蛇", "太阴", "六合",
-                                                      "勾陈", "朱雀", "九地", "九天"};
 
 // The centre has no place of its own: on the ring it is palace 2.
 constexpr int Fold(int palace) { return palace == 5 ? 2 : palace; }
@@ -87,8 +82,8 @@ std::optional<ChartLayout> LayChartLayout(std::string_view code) {
   const int e = RingPos(l.envoyPalace);
   l.heavenTurn = FloorMod(h - d, 8);
   l.gateTurn = FloorMod(e - d, 8);
-  l.dutyChief = std::string(kRingStars[d]);
-  l.dutyEnvoy = std::string(kRingGates[d]);
+  l.dutyChief = std::string(kStarCycle[d]);
+  l.dutyEnvoy = std::string(kGateCycle[d]);
 
   // Heaven plate and gates turn forward in both dun; deities go backward in yin.
   for (int p : kOuterPalaces) {
@@ -96,11 +91,11 @@ std::optional<ChartLayout> LayChartLayout(std::string_view code) {
     int src = RingPalace(pos - l.heavenTurn);
     rec[p].heavenStem = rec[src].earthStem;
     rec[p].heavenBranch = rec[src].earthBranch;
-    rec[p].star = std::string(kRingStars[RingPos(src)]);
-    rec[p].gate = std::string(kRingGates[FloorMod(pos - l.gateTurn, 8)]);
+    rec[p].star = std::string(kStarCycle[RingPos(src)]);
+    rec[p].gate = std::string(kGateCycle[FloorMod(pos - l.gateTurn, 8)]);
     rec[p].envoyMark = p == l.envoyPalace ? "使" : "";
     int deity = FloorMod(l.yin ? h - pos : pos - h, 8);
-    rec[p].deity = std::string(kDeities[deity]);
+    rec[p].deity = std::string(kDeityOrder[deity]);
   }
 
   const int start = RingPos(Fold(l.ju));

@@ -49,7 +49,7 @@ void LayDayRings(DayChart& chart, bool yinDay, std::string_view dayCode,
 
   if (codeDay) {
     const int g = (*codeDay % 24) / 3;
-    LayRing(chart.GateRing, kGateNames, yinDay ? kYinGateStart[g] : kYangGateStart[g]);
+    LayRing(chart.GateRing, kGateCycle, yinDay ? kYinGateStart[g] : kYangGateStart[g]);
 
     const int k = *codeDay % 9;
     if (yinDay)

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "chart/chart_record.h"
 #include "shell/day_chart.h"
 
 namespace hx::day {
 
-inline constexpr std::array<std::string_view, 8> kGateNames = {
-    "休", "生", "伤", "杜", "景", "死", "惊", "开"};
 inline constexpr std::array<std::string_view, 9> kYangDayStars = {
     "天符", "青龙", "咸池", "太阴", "天乙", "太乙", "摄提", "轩辕", "招摇"};
 inline constexpr std::array<std::string_view, 9> kYinDayStars = {

@@ -32,7 +32,6 @@ struct StarGateRow {
   const char* star;
   const char* cells;
 };
-constexpr std::array<const char*, 8> kPairGates = {"休", "生", "伤", "杜", "景", "死", "惊", "开"};
 constexpr std::array<StarGateRow, 9> kStarGateGrid = {{
     {"蓬", "CACCDCCA"},
     {"芮", "ACCCBDCA"},
@@ -104,7 +103,7 @@ void RateStarGatePairing(DirectionRun& r) {
   for (const StarGateRow& row : kStarGateGrid) {
     if (!CaptionBegins(r.cap.star, row.star)) continue;
     for (int g = 0; g < 8; ++g) {
-      if (r.cap.gate != kPairGates[g]) continue;
+      if (r.cap.gate != kGateCycle[g]) continue;
       const Rating rating = FromLetter(row.cells[g]);
       r.pairRating = RatingWord(rating);
       r.v.Score += static_cast<float>(RatingChange(rating));

@@ -167,7 +167,7 @@ TEST(DayRings, TableOfDays) {
     else
       PlaceYangDayRings(s);
     const DayChart& c = s.dayChart;
-    ExpectLaidFrom(c.GateRing, kGateNames, r.gate, "gates");
+    ExpectLaidFrom(c.GateRing, kGateCycle, r.gate, "gates");
     ExpectLaidFrom(c.DayStarRing, yin ? kYinDayStars : kYangDayStars, r.dayStar, "day stars");
     ExpectLaidFrom(c.YearStarRing, kFlyingStars, r.yearWhite, "year stars");
     ExpectLaidFrom(c.MonthStarRing, kFlyingStars, r.monthWhite, "month stars");
