@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text.h"
+#include "verdict/gate_endings.h"
 
 namespace hx::day {
 
@@ -41,12 +42,12 @@ constexpr std::string_view kEastStartleCore =
 enum Ending { kNone, kA, kAPlus, kG, kGPlus, kP, kX };
 constexpr std::string_view kEndingTexts[] = {
     "",
-    "，百事吉祥。",
-    "，百事大吉。",
-    "，百事吉祥。此方逢凶化吉，大吉之方。",
-    "，百事大吉。此方逢凶化吉，大吉之方。",
-    "。因门受迫只得中平且余事不吉。",
-    "因门受迫吉事不吉，凶事更凶。",
+    gate_ending::kFine,
+    gate_ending::kGreat,
+    gate_ending::kFineTurning,
+    gate_ending::kGreatTurning,
+    gate_ending::kPressedFair,
+    gate_ending::kPressedWorse,
 };
 
 // Rows by gate (开 休 生 伤 杜 景 死 惊), columns in report order

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/text.h"
+#include "verdict/gate_endings.h"
 #include "verdict/verdict_caption.h"
 
 namespace hx {
@@ -38,22 +39,22 @@ int GateIndex(std::string_view gate) {
 // follows how the gate's element stands to the palace's: 'P' pressing,
 // 'F' feeding, 'O' neither.
 struct GateWording {
-  const char* core;
-  const char* pressing;
-  const char* feeding;
-  const char* otherwise;
+  std::string_view core;
+  std::string_view pressing;
+  std::string_view feeding;
+  std::string_view otherwise;
 };
+namespace ge = gate_ending;
 constexpr GateWording kGateWording[8] = {
-    {"宜远行、求财、访贵", "。因门受迫只得中平且余事不吉。", "，百事大吉。", "，百事吉祥。"},
-    {"宜修造、进取、聚会、拜谒、求财、嫁娶", "。因门受迫只得中平且余事不吉。", "，百事大吉。", "，百事吉祥。"},
-    {"宜营造、婚姻、嫁娶、谋事、求事、访贵", "。因门受迫只得中平且余事不吉。",
-     "，百事大吉。此方逢凶化吉，大吉之方。", "，百事吉祥。此方逢凶化吉，大吉之方。"},
+    {"宜远行、求财、访贵", ge::kPressedFair, ge::kGreat, ge::kFine},
+    {"宜修造、进取、聚会、拜谒、求财、嫁娶", ge::kPressedFair, ge::kGreat, ge::kFine},
+    {"宜营造、婚姻、嫁娶、谋事、求事、访贵", ge::kPressedFair, ge::kGreatTurning, ge::kFineTurning},
     {"宜捕鱼、打猎、捉贼、索债、博戏吉；忌修造、埋葬、上官、出行凶。余事有凶，易得病、遭灾、受伤、招惹是非。",
-     "因门受迫吉事不吉，凶事更凶。", "", ""},
-    {"宜诸伐凶逆、掩捕断奸吉。余事有凶。", "因门受迫吉事不吉，凶事更凶。", "", ""},
-    {"宜上书、献策、选士、博戏吉；忌出行、修造、嫁娶凶。余事不吉。", "因门受迫吉事不吉，凶事更凶。", "", ""},
-    {"宜行刑、送葬、打猎吉；忌远行、修造、嫁娶大凶。余事有凶，伤人损财。", "因门受迫吉事不吉，凶事更凶。", "", ""},
-    {"宜博戏、捕捉、斗讼吉；忌出行、谋事凶。余事有凶，遇惊烦恼。", "因门受迫吉事不吉，凶事更凶。", "", ""},
+     ge::kPressedWorse, "", ""},
+    {"宜诸伐凶逆、掩捕断奸吉。余事有凶。", ge::kPressedWorse, "", ""},
+    {"宜上书、献策、选士、博戏吉；忌出行、修造、嫁娶凶。余事不吉。", ge::kPressedWorse, "", ""},
+    {"宜行刑、送葬、打猎吉；忌远行、修造、嫁娶大凶。余事有凶，伤人损财。", ge::kPressedWorse, "", ""},
+    {"宜博戏、捕捉、斗讼吉；忌出行、谋事凶。余事有凶，遇惊烦恼。", ge::kPressedWorse, "", ""},
 };
 
 // Per direction (report order), per gate 开 休 生 伤 杜 景 死 惊. The
