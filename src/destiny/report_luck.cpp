@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "destiny/birth_chart.h"
+#include "destiny/chart_util.h"
 #include "destiny/report_format.h"
 
 namespace hx {
@@ -10,22 +12,12 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kClassNames = {"水", "火", "木", "金", "土"};
 
-// 水 → 木 → 火 → 土 → 金 → 水; 水 controls 火, 火 金, 金 木, 木 土, 土 水.
-int Generates(int c) {
-  constexpr std::array<int, 5> next = {3, 5, 2, 1, 4};
-  return next[c - 1];
-}
-int Controls(int c) {
-  constexpr std::array<int, 5> next = {2, 4, 5, 3, 1};
-  return next[c - 1];
-}
-
 // 1 same, 2 a controls b, 3 a generates b, 4 b generates a, 5 b controls a.
 int RelationOf(int a, int b) {
   if (a == b) return 1;
-  if (Controls(a) == b) return 2;
-  if (Generates(a) == b) return 3;
-  if (Generates(b) == a) return 4;
+  if (destiny::ControlledClass(a) == b) return 2;
+  if (destiny::GeneratedClass(a) == b) return 3;
+  if (destiny::GeneratedClass(b) == a) return 4;
   return 5;
 }
 
@@ -128,13 +120,7 @@ std::string PillarElementNames(int stem, int branch) {
   return out;
 }
 
-int ElementClassOf(int number, int kind) {
-  constexpr std::array<int, 10> stems = {3, 3, 2, 2, 5, 5, 4, 4, 1, 1};
-  constexpr std::array<int, 12> branches = {1, 5, 3, 3, 5, 2, 2, 5, 4, 4, 5, 1};
-  if (kind == 1 && number >= 1 && number <= 10) return stems[number - 1];
-  if (kind == 2 && number >= 1 && number <= 12) return branches[number - 1];
-  return 0;
-}
+int ElementClassOf(int number, int kind) { return destiny::ClassOfCode(ElementCodeOf(number, kind)); }
 
 std::string PillarVerdict(int s, int b, int u, std::string_view label, std::string_view period) {
   auto valid = [](int c) { return c >= 1 && c <= 5; };
