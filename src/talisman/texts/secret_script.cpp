@@ -1,0 +1,7 @@
+#include "talisman/catalogue.h"
+
+namespace hx::talisman {
+
+std::span<const EntryData> SecretScriptEntries() { return {}; }
+
+}  // namespace hx::talisman
