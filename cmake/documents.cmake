@@ -1,0 +1,1 @@
+# The program's documents, encoded into god/ beside the program at build time.
