@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/calendar.h"
-#include "calendar/requests.h"
+#include "shell/requests.h"
 #include "shell/app_state.h"
 
 namespace {

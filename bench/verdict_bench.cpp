@@ -6,6 +6,7 @@
 
 #include "chart/chart_window_model.h"
 #include "chart/dispatcher.h"
+#include "shell/chart_commands.h"
 #include "common/clock.h"
 #include "common/ganzhi.h"
 #include "shell/app_state.h"

@@ -86,4 +86,31 @@ int HourBranchNumber(int h) {
 
 int HourNumber(int dayIndex, int h) { return HourBranchNumber(h) + 12 * FloorMod(dayIndex, 5); }
 
+std::string HourJuCode(int month, int dayIndex, int day) {
+  // Ju code by month, day yuan and whether the block began before the
+  // month's term threshold (first term) or on/after it (second term).
+  static constexpr int kThreshold[13] = {0, 12, 10, 12, 12, 12, 13, 14, 14, 14, 15, 14, 13};
+  static constexpr const char* kTable[13][6] = {
+      {},
+      {"02", "03", "08", "09", "05", "06"},
+      {"08", "09", "05", "06", "02", "03"},
+      {"01", "03", "07", "09", "04", "06"},
+      {"04", "05", "01", "02", "07", "08"},
+      {"04", "05", "01", "02", "07", "08"},
+      {"06", "19", "03", "13", "09", "16"},
+      {"18", "17", "12", "11", "15", "14"},
+      {"12", "11", "15", "14", "18", "17"},
+      {"19", "17", "13", "11", "16", "14"},
+      {"16", "15", "19", "18", "13", "12"},
+      {"16", "15", "19", "18", "13", "12"},
+      {"14", "01", "17", "07", "11", "04"},
+  };
+  if (month < 1 || month > 12) return {};
+  const int inBlock = FloorMod(dayIndex, 15);
+  const int yuan = inBlock / 5;
+  const int blockHead = day - inBlock;
+  const int column = yuan * 2 + (blockHead < kThreshold[month] ? 0 : 1);
+  return kTable[month][column];
+}
+
 }  // namespace hx

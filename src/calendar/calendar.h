@@ -50,4 +50,7 @@ int HourBranchNumber(int h);
 // SexagenaryNumber (1..60) of the double hour h on a day of the given index.
 int HourNumber(int dayIndex, int h);
 
+// Ju code ("01".."19") of an hour chart from the hour ju table.
+std::string HourJuCode(int month, int dayIndex, int day);
+
 }  // namespace hx

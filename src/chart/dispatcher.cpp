@@ -2,7 +2,6 @@
 
 #include "chart/laying.h"
 #include "common/ganzhi.h"
-#include "shell/app_state.h"
 
 namespace hx {
 
@@ -22,18 +21,6 @@ std::string DunJuTitleOf(std::string_view code) {
   title += GanzhiOfNumber(nn);
   title += "年月日时";
   return title;
-}
-
-void SelectChart(AppState& s) {
-  const std::string code = s.ChartCode;
-  if (!IsValidChartCode(code)) return;
-  ChartWindowModel& w = s.ChartWindow();
-  w.WriteChart(code);
-  w.chartKey = ChartKeyOf(code);
-  w.dunJuTitle = DunJuTitleOf(code);
-  w.ShowChartDateTitle();
-  w.Touch();
-  s.NotifyChartChanged();
 }
 
 }  // namespace hx

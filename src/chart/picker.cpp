@@ -1,8 +1,6 @@
 #include "chart/picker.h"
 
-#include "chart/dispatcher.h"
 #include "common/ganzhi.h"
-#include "shell/app_state.h"
 
 namespace hx {
 
@@ -48,33 +46,6 @@ std::string ChartPickerModel::Code() const {
 
 std::string ChartPickerModel::Title() const {
   return DunJuOptions()[dunJu_].titlePrefix + SexagenaryOptions()[sexagenary_].caption + "年月日时吉凶图";
-}
-
-void ConfirmChartPick(AppState& s, const ChartPickerModel& picker) {
-  s.ChartCode = picker.Code();
-  s.PickedChartTitle = picker.Title();
-}
-
-void CancelChartPick(AppState& s) {
-  s.ChartCode.clear();
-  s.PickedChartTitle.clear();
-}
-
-void PickChart(AppState& s, const RunChartPicker& runPicker) {
-  CancelChartPick(s);
-  if (runPicker) runPicker(s);
-  if (s.PickedChartTitle.empty()) return;
-  SelectChart(s);
-  s.ShowChartWindow();
-  s.ChartWindow().chartTitle = s.PickedChartTitle;
-  s.ChartWindow().Touch();
-  s.NotifyChartChanged();
-  s.RaiseChartWindow();
-}
-
-void JudgeShownChart(AppState& s) {
-  s.PeriodUnit = "期";
-  s.verdict().BuildVerdictReport(s);
 }
 
 }  // namespace hx

@@ -3,12 +3,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace hx {
-
-class AppState;
 
 struct DunJuOption {
   std::string caption;      // "阳一局"
@@ -47,19 +44,5 @@ class ChartPickerModel {
   int dunJu_ = 0;
   int sexagenary_ = 1;
 };
-
-// "确定": the choice becomes the ChartCode and the PickedChartTitle.
-void ConfirmChartPick(AppState& s, const ChartPickerModel& picker);
-// "取消": both become empty.
-void CancelChartPick(AppState& s);
-
-// Opens the picker modally and returns once it has closed.
-using RunChartPicker = std::function<void(AppState&)>;
-
-// Shows the picked chart under the picked title, maximised and in front; a
-// cancelled pick changes nothing else.
-void PickChart(AppState& s, const RunChartPicker& runPicker);
-// Judges whatever chart the chart window shows, with the period "期".
-void JudgeShownChart(AppState& s);
 
 }  // namespace hx

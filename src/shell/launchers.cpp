@@ -1,6 +1,6 @@
 #include "shell/launchers.h"
 
-#include "calendar/requests.h"
+#include "shell/requests.h"
 #include "shell/app_state.h"
 
 namespace hx {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "chart/picker.h"
+#include "shell/chart_commands.h"
 
 class QButtonGroup;
 class QLabel;

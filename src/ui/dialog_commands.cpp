@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QPointer>
 
-#include "calendar/requests.h"
+#include "shell/requests.h"
 #include "destiny/report_runs.h"
 #include "destiny/weighing.h"
 #include "shell/app_state.h"

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "chart/picker.h"
+#include "shell/chart_commands.h"
 #include "shell/app_state.h"
 #include "shell/launchers.h"
 #include "ui/about_box.h"

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <set>
 
+#include "shell/chart_commands.h"
 #include "chart/dispatcher.h"
 #include "chart/laying.h"
-#include "fixtures/table_support.h"
+#include "chart/fixtures/table_support.h"
 #include "shell/app_state.h"
 
 namespace hx {

@@ -6,7 +6,7 @@
 
 #include "chart/dispatcher.h"
 #include "chart/laying.h"
-#include "chart/picker.h"
+#include "shell/chart_commands.h"
 #include "shell/app_state.h"
 
 namespace hx {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/requests.h"
+#include "shell/requests.h"
 #include "common/ganzhi.h"
 #include "common/text.h"
 #include "shell/app_state.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calendar/requests.h"
+#include "shell/requests.h"
 #include "period_fixtures.h"
 #include "shell/app_state.h"
 #include "verdict/services.h"

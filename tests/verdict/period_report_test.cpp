@@ -4,7 +4,8 @@
 #include <fstream>
 #include <regex>
 
-#include "calendar/requests.h"
+#include "shell/requests.h"
+#include "shell/chart_commands.h"
 #include "chart/dispatcher.h"
 #include "chart/laying.h"
 #include "common/ganzhi.h"

@@ -19,9 +19,6 @@ void ComputeMonthChart(AppState& s);
 void ComputeDayReport(AppState& s);
 void ComputeHourChart(AppState& s);
 
-// Ju code ("01".."19") of an hour chart from the hour ju table.
-std::string HourJuCode(int month, int dayIndex, int day);
-
 // Writes the PillarsLine for the PeriodUnit from the chart window's keys.
 void BuildLunarHeading(AppState& s);
 

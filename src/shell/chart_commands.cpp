@@ -1,0 +1,48 @@
+#include "shell/chart_commands.h"
+
+#include "chart/dispatcher.h"
+#include "chart/laying.h"
+#include "shell/app_state.h"
+
+namespace hx {
+
+void SelectChart(AppState& s) {
+  const std::string code = s.ChartCode;
+  if (!IsValidChartCode(code)) return;
+  ChartWindowModel& w = s.ChartWindow();
+  w.WriteChart(code);
+  w.chartKey = ChartKeyOf(code);
+  w.dunJuTitle = DunJuTitleOf(code);
+  w.ShowChartDateTitle();
+  w.Touch();
+  s.NotifyChartChanged();
+}
+
+void ConfirmChartPick(AppState& s, const ChartPickerModel& picker) {
+  s.ChartCode = picker.Code();
+  s.PickedChartTitle = picker.Title();
+}
+
+void CancelChartPick(AppState& s) {
+  s.ChartCode.clear();
+  s.PickedChartTitle.clear();
+}
+
+void PickChart(AppState& s, const RunChartPicker& runPicker) {
+  CancelChartPick(s);
+  if (runPicker) runPicker(s);
+  if (s.PickedChartTitle.empty()) return;
+  SelectChart(s);
+  s.ShowChartWindow();
+  s.ChartWindow().chartTitle = s.PickedChartTitle;
+  s.ChartWindow().Touch();
+  s.NotifyChartChanged();
+  s.RaiseChartWindow();
+}
+
+void JudgeShownChart(AppState& s) {
+  s.PeriodUnit = "期";
+  s.verdict().BuildVerdictReport(s);
+}
+
+}  // namespace hx
