@@ -28,7 +28,7 @@ void BM_PeriodReport(benchmark::State& state) {
   hx::VerdictState v;
   s.ChartCode = "0252";
   hx::SelectChart(s);
-  s.ChartWindow().dateIndexKey = "400344";
+  s.ChartWindow().SetDateIndexKey("400344");
   s.PeriodUnit = "时";
   for (auto _ : state) {
     s.PillarsLine = std::string(30, ' ') + "（农历甲辰年丙寅月戊申日乙卯时吉凶方位）";

@@ -15,16 +15,45 @@ const std::string& ChartWindowModel::Caption(CaptionField f, int palace) const {
 void ChartWindowModel::SetCaption(CaptionField f, int palace, std::string text) {
   if (palace < 1 || palace > 9 || palace == 5) return;
   record_[palace].Field(f) = std::move(text);
-  Touch();
+  Changed();
 }
 
 bool ChartWindowModel::WriteChart(std::string_view code) {
   if (!IsValidChartCode(code)) return false;
-  for (auto& w : ChartWriteOrder(code)) {
-    if (writeHook && !writeHook(w)) return true;
-    SetCaption(w.field, w.palace, std::move(w.text));
-  }
+  for (auto& w : ChartWriteOrder(code))
+    if (w.palace >= 1 && w.palace <= 9 && w.palace != 5) record_[w.palace].Field(w.field) = std::move(w.text);
+  Changed();
   return true;
+}
+
+void ChartWindowModel::SetChartTitle(std::string title) {
+  chartTitle_ = std::move(title);
+  Changed();
+}
+
+void ChartWindowModel::SetDunJuTitle(std::string title) {
+  dunJuTitle_ = std::move(title);
+  Changed();
+}
+
+void ChartWindowModel::SetChartKey(std::string key) {
+  chartKey_ = std::move(key);
+  Changed();
+}
+
+void ChartWindowModel::SetDateIndexKey(std::string key) {
+  dateIndexKey_ = std::move(key);
+  Changed();
+}
+
+void ChartWindowModel::ShowChartAltTitle() {
+  dunJuTitleShown_ = true;
+  Changed();
+}
+
+void ChartWindowModel::ShowChartDateTitle() {
+  dunJuTitleShown_ = false;
+  Changed();
 }
 
 std::string ChartWindowModel::PalaceDigit(int palace) const {

@@ -30,31 +30,42 @@ class ChartWindowModel {
 
   // Writes a whole chart cell by cell in the chart procedure's order. The
   // record is computed first, so an invalid code writes nothing and returns
-  // false. `writeHook` (tests) sees every write and may refuse one: the
-  // procedure then stops, leaving later cells as they were.
+  // false.
   bool WriteChart(std::string_view code);
-  std::function<bool(const CaptionWrite&)> writeHook;
 
   // Palace digits "1".."4", "6".."9" (hidden labels, never changed).
   std::string PalaceDigit(int palace) const;
 
-  std::string chartTitle{kInitialChartTitle};
-  std::string dunJuTitle{kInitialDunJuTitle};
-  bool dunJuTitleShown = false;  // false: the ChartTitle is the visible one
-  std::string chartKey{kInitialChartKey};
-  std::string dateIndexKey{kInitialDateIndexKey};
+  const std::string& chartTitle() const { return chartTitle_; }
+  const std::string& dunJuTitle() const { return dunJuTitle_; }
+  // false: the ChartTitle is the visible one.
+  bool dunJuTitleShown() const { return dunJuTitleShown_; }
+  const std::string& chartKey() const { return chartKey_; }
+  const std::string& dateIndexKey() const { return dateIndexKey_; }
 
-  void ShowChartAltTitle() { dunJuTitleShown = true; }
-  void ShowChartDateTitle() { dunJuTitleShown = false; }
-  const std::string& VisibleTitle() const { return dunJuTitleShown ? dunJuTitle : chartTitle; }
+  void SetChartTitle(std::string title);
+  void SetDunJuTitle(std::string title);
+  void SetChartKey(std::string key);
+  void SetDateIndexKey(std::string key);
+  void ShowChartAltTitle();
+  void ShowChartDateTitle();
+  const std::string& VisibleTitle() const { return dunJuTitleShown_ ? dunJuTitle_ : chartTitle_; }
 
-  // Bumped on every change, so a view can tell whether to refresh.
-  unsigned long revision() const { return revision_; }
-  void Touch() { ++revision_; }
+  // Told once after every change the window shows (a whole chart is one).
+  void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 
  private:
+  void Changed() {
+    if (changed_) changed_();
+  }
+
   ChartRecord record_;
-  unsigned long revision_ = 0;
+  std::string chartTitle_{kInitialChartTitle};
+  std::string dunJuTitle_{kInitialDunJuTitle};
+  bool dunJuTitleShown_ = false;
+  std::string chartKey_{kInitialChartKey};
+  std::string dateIndexKey_{kInitialDateIndexKey};
+  std::function<void()> changed_;
 };
 
 }  // namespace hx

@@ -1,6 +1,16 @@
 #include "shell/app_state.h"
 
+#include <algorithm>
+
 namespace hx {
+
+namespace {
+
+constexpr const char* kVerdictKind = "吉凶断言";
+constexpr const char* kTextKind = "占卜断言";
+constexpr const char* kWebKind = "使用说明";
+
+}  // namespace
 
 AppState::AppState(const Clock* clock, VerdictServices* verdict)
     : clock_(clock ? clock : &systemClock_), verdict_(verdict ? verdict : &nullVerdict_) {}
@@ -8,101 +18,258 @@ AppState::AppState(const Clock* clock, VerdictServices* verdict)
 void AppState::setClock(const Clock* c) { clock_ = c ? c : &systemClock_; }
 void AppState::setVerdictServices(VerdictServices* v) { verdict_ = v ? v : &nullVerdict_; }
 
+int AppState::Subscribe(std::function<void(const UiEvent&)> listener) {
+  const int token = nextToken_++;
+  listeners_.emplace_back(token, std::move(listener));
+  return token;
+}
+
+void AppState::Unsubscribe(int token) {
+  std::erase_if(listeners_, [token](const auto& l) { return l.first == token; });
+}
+
+void AppState::Emit(UiEventType type, int window) {
+  const UiEvent e{type, window};
+  // A listener may subscribe or unsubscribe while it is told.
+  const auto listeners = listeners_;
+  for (const auto& l : listeners)
+    if (l.second) l.second(e);
+}
+
+void AppState::ShowMessage(const std::string& text) {
+  if (messageSink) messageSink(text);
+}
+
+// ---- activation -----------------------------------------------------------
+
+void AppState::WindowActivated(int id) {
+  if (!registry_.Find(id)) return;
+  Activate(id);
+}
+
+void AppState::Activate(int id) {
+  if (id == 0 || id == active_) return;
+  const ChildWindow* next = registry_.Find(id);
+  if (!next) return;
+  if (const ChildWindow* old = registry_.Find(active_)) {
+    const ChildWindow copy = *old;
+    active_ = 0;
+    Deactivated(copy);
+  }
+  active_ = id;
+  registry_.ToFront(id);
+  if (const ChildWindow* w = registry_.Find(id)) Activated(*w);
+}
+
+void AppState::Activated(const ChildWindow& w) {
+  switch (w.kind) {
+    case WindowKind::kChart:
+      ChartWindowActivated();
+      break;
+    case WindowKind::kVerdict:
+      VerdictWindowActivated();
+      break;
+    case WindowKind::kText:
+      if (TextWindowModel* t = FindTextWindow(w.id)) {
+        ActiveDocumentKind = kTextKind;
+        ActiveTextWindowId = t->id;
+        ActiveTextCaption = t->caption;
+        ActiveTextContent = t->text;
+      }
+      break;
+    case WindowKind::kWebPage:
+      ActiveDocumentKind = kWebKind;
+      break;
+    case WindowKind::kCatalogue:
+      catalogueCaption_ = "显示文档";
+      Emit(UiEventType::kMenuChanged);
+      break;
+    case WindowKind::kTalisman:
+      break;
+  }
+}
+
+void AppState::Deactivated(const ChildWindow& w) {
+  switch (w.kind) {
+    case WindowKind::kChart:
+      ChartWindowDeactivated();
+      break;
+    case WindowKind::kVerdict:
+      if (ActiveDocumentKind == kVerdictKind) ActiveDocumentKind.clear();
+      SetChartToggleMenu(chartToggleMenu_.caption, false);
+      break;
+    case WindowKind::kText:
+      // Only a text window's own kind is cleared: another document window
+      // that is already active keeps its kind.
+      if (ActiveDocumentKind == kTextKind) ActiveDocumentKind.clear();
+      break;
+    case WindowKind::kWebPage:
+      if (ActiveDocumentKind == kWebKind) ActiveDocumentKind.clear();
+      break;
+    case WindowKind::kCatalogue:
+      catalogueCaption_ = "显示目录";
+      Emit(UiEventType::kMenuChanged);
+      break;
+    case WindowKind::kTalisman:
+      break;
+  }
+}
+
+void AppState::WindowMinimised(int id, bool minimised) {
+  ChildWindow* w = registry_.Find(id);
+  if (!w || w->minimised == minimised) return;
+  w->minimised = minimised;
+  // A minimised active window hands activation to the window behind it.
+  if (minimised && id == active_) {
+    const int next = registry_.FrontVisible();
+    if (next) RaiseWindow(next);
+  }
+}
+
+void AppState::RaiseWindow(int id) {
+  ChildWindow* w = registry_.Find(id);
+  if (!w) return;
+  registry_.ToFront(id);
+  Emit(UiEventType::kWindowRaise, id);
+  Activate(id);
+}
+
+void AppState::LowerWindow(int id) {
+  if (!registry_.Find(id)) return;
+  registry_.ToBack(id);
+  Emit(UiEventType::kWindowLower, id);
+  // The window now in front becomes the active one.
+  const int next = registry_.FrontVisible();
+  if (next && next != id) RaiseWindow(next);
+}
+
+void AppState::SetWindowCaption(int id, std::string caption) {
+  ChildWindow* w = registry_.Find(id);
+  if (!w || w->caption == caption) return;
+  w->caption = std::move(caption);
+  Emit(UiEventType::kWindowChanged, id);
+}
+
+void AppState::Forget(int id) {
+  const ChildWindow* w = registry_.Find(id);
+  if (!w) return;
+  const bool wasActive = id == active_;
+  if (wasActive) {
+    const ChildWindow copy = *w;
+    active_ = 0;
+    Deactivated(copy);
+  }
+  registry_.Remove(id);
+  Emit(UiEventType::kWindowClosed, id);
+  if (wasActive) Activate(registry_.FrontVisible());
+}
+
+void AppState::WindowClosed(int id) {
+  const ChildWindow* w = registry_.Find(id);
+  if (!w) return;
+  switch (w->kind) {
+    case WindowKind::kChart:
+      CloseChartWindow();
+      break;
+    case WindowKind::kVerdict:
+      CloseVerdictWindow();
+      break;
+    case WindowKind::kText:
+      CloseTextWindow(id);
+      break;
+    case WindowKind::kWebPage:
+      std::erase_if(webPages_, [id](const auto& p) { return p->id == id; });
+      Forget(id);
+      break;
+    case WindowKind::kTalisman:
+      Forget(id);
+      break;
+    case WindowKind::kCatalogue:
+      // The page lives as long as the program.
+      break;
+  }
+}
+
+// ---- chart window ---------------------------------------------------------
+
+void AppState::SetChartToggleMenu(std::string caption, bool visible) {
+  if (chartToggleMenu_.caption == caption && chartToggleMenu_.visible == visible) return;
+  chartToggleMenu_.caption = std::move(caption);
+  chartToggleMenu_.visible = visible;
+  Emit(UiEventType::kMenuChanged);
+}
+
 ChartWindowModel& AppState::ChartWindow() {
   if (!chartWindow_) {
     chartWindow_.emplace();
+    chartId_ = registry_.Add(WindowKind::kChart, std::string(kChartWindowCaption));
+    const int id = chartId_;
+    chartWindow_->SetChangeListener([this, id] { Emit(UiEventType::kWindowChanged, id); });
     ChartWindowOpen = kFlagSet;
-    Emit(UiEvent::kChartWindowShown);
+    Emit(UiEventType::kWindowOpened, id);
+    Activate(id);
   }
   return *chartWindow_;
 }
 
 void AppState::ShowChartWindow() {
-  bool existed = HasChartWindow();
-  ChartWindow();
-  if (existed) Emit(UiEvent::kChartWindowShown);
+  if (!HasChartWindow()) {
+    ChartWindow();
+    return;
+  }
+  Emit(UiEventType::kWindowShown, chartId_);
+  RaiseWindow(chartId_);
 }
 
 void AppState::CloseChartWindow() {
   if (!chartWindow_) return;
+  const int id = chartId_;
   chartWindow_.reset();
-  chartToggleMenu.visible = false;
+  chartId_ = 0;
   ChartWindowOpen.clear();
-  Emit(UiEvent::kChartWindowClosed);
-  Emit(UiEvent::kMenuChanged);
+  SetChartToggleMenu(chartToggleMenu_.caption, false);
+  Forget(id);
 }
 
 void AppState::ChartWindowActivated() {
-  if (VerdictShown == kFlagSet) {
-    chartToggleMenu.caption = "显示解说";
-    chartToggleMenu.visible = true;
-    Emit(UiEvent::kMenuChanged);
-  }
+  if (VerdictShown == kFlagSet) SetChartToggleMenu("显示解说", true);
 }
 
-void AppState::ChartWindowDeactivated() {
-  chartToggleMenu.visible = false;
-  Emit(UiEvent::kMenuChanged);
-}
+void AppState::ChartWindowDeactivated() { SetChartToggleMenu(chartToggleMenu_.caption, false); }
 
 void AppState::RaiseChartWindow() {
   ChartWindow();
-  Emit(UiEvent::kChartWindowRaise);
+  RaiseWindow(chartId_);
 }
 
 void AppState::ToggleChartAndVerdict() {
-  const std::string caption = chartToggleMenu.caption;
+  const std::string caption = chartToggleMenu_.caption;
   if (caption == "显示图表") {
-    ChartWindow();
-    Emit(UiEvent::kChartWindowRaise);
+    RaiseChartWindow();
   } else if (caption == "显示解说") {
-    if (HasChartWindow()) Emit(UiEvent::kChartWindowLower);
+    if (HasChartWindow()) LowerWindow(chartId_);
   }
 }
+
+// ---- verdict window -------------------------------------------------------
 
 VerdictWindowModel& AppState::VerdictWindow() {
   if (!verdictWindow_) {
     verdictWindow_.emplace();
-    Emit(UiEvent::kVerdictWindowShown);
+    verdictId_ = registry_.Add(WindowKind::kVerdict, verdictWindow_->caption);
+    Emit(UiEventType::kWindowOpened, verdictId_);
     VerdictWindowOpened();
+    Activate(verdictId_);
   }
   return *verdictWindow_;
 }
 
 void AppState::VerdictWindowOpened() {
-  ActiveDocumentKind = "吉凶断言";
+  ActiveDocumentKind = kVerdictKind;
   if (PeriodUnit != "日") {
     VerdictShown = kFlagSet;
-    if (ChartWindowOpen == kFlagSet) {
-      chartToggleMenu.caption = "显示图表";
-      chartToggleMenu.visible = true;
-      Emit(UiEvent::kMenuChanged);
-    }
+    if (ChartWindowOpen == kFlagSet) SetChartToggleMenu("显示图表", true);
   }
-}
-
-void AppState::MaximiseVerdictWindow() {
-  VerdictWindow().maximised = true;
-  Emit(UiEvent::kVerdictWindowShown);
-}
-
-void AppState::RaiseVerdictWindow() {
-  ++VerdictWindow().raiseCount;
-  Emit(UiEvent::kVerdictWindowRaise);
-  // Coming to the front makes it the active child window.
-  VerdictWindowActivated();
-}
-
-void AppState::SetVerdictCaption(const std::string& caption) {
-  VerdictWindow().caption = caption;
-  Emit(UiEvent::kVerdictWindowChanged);
-}
-
-const std::string& AppState::VerdictWindowText() { return VerdictWindow().text; }
-
-void AppState::SetVerdictWindowText(std::string text) {
-  VerdictWindow().text = std::move(text);
-  Emit(UiEvent::kVerdictWindowChanged);
 }
 
 void AppState::VerdictWindowActivated() {
@@ -110,28 +277,53 @@ void AppState::VerdictWindowActivated() {
   VerdictWindowOpened();
 }
 
-void AppState::VerdictWindowDeactivated() {
-  if (ActiveDocumentKind == "吉凶断言") ActiveDocumentKind.clear();
-  chartToggleMenu.visible = false;
-  Emit(UiEvent::kMenuChanged);
+void AppState::MaximiseVerdictWindow() {
+  VerdictWindow().maximised = true;
+  Emit(UiEventType::kWindowShown, verdictId_);
+}
+
+void AppState::RaiseVerdictWindow() {
+  VerdictWindow();
+  RaiseWindow(verdictId_);
+}
+
+void AppState::SetVerdictCaption(const std::string& caption) {
+  VerdictWindow().caption = caption;
+  if (ChildWindow* w = registry_.Find(verdictId_)) w->caption = caption;
+  Emit(UiEventType::kWindowChanged, verdictId_);
+}
+
+const std::string& AppState::VerdictWindowText() { return VerdictWindow().text; }
+
+void AppState::SetVerdictWindowText(std::string text) {
+  VerdictWindow().text = std::move(text);
+  Emit(UiEventType::kWindowChanged, verdictId_);
+}
+
+void AppState::SetVerdictFont(const FontValues& font) {
+  VerdictWindow().font = font;
+  Emit(UiEventType::kWindowChanged, verdictId_);
 }
 
 void AppState::CloseVerdictWindow() {
   if (!verdictWindow_) return;
+  const int id = verdictId_;
   verdictWindow_.reset();
-  if (ActiveDocumentKind == "吉凶断言") ActiveDocumentKind.clear();
-  chartToggleMenu.visible = false;
+  verdictId_ = 0;
+  if (ActiveDocumentKind == kVerdictKind) ActiveDocumentKind.clear();
   VerdictShown.clear();
-  Emit(UiEvent::kVerdictWindowClosed);
-  Emit(UiEvent::kMenuChanged);
+  SetChartToggleMenu(chartToggleMenu_.caption, false);
+  Forget(id);
 }
 
-TextWindowModel& AppState::OpenTextWindow(std::string caption, std::string text, int fontSize) {
+// ---- text windows ---------------------------------------------------------
+
+TextWindowModel& AppState::OpenTextWindow(std::string caption, std::string text, double fontSize) {
   auto w = std::make_unique<TextWindowModel>();
-  w->id = nextTextWindowId_++;
+  w->id = registry_.Add(WindowKind::kText, caption);
   w->caption = std::move(caption);
   w->text = std::move(text);
-  w->fontSize = fontSize;
+  w->font.size = fontSize;
   textWindows_.push_back(std::move(w));
   TextWindowModel& opened = *textWindows_.back();
   // A window opened with its text has had its change event.
@@ -140,17 +332,23 @@ TextWindowModel& AppState::OpenTextWindow(std::string caption, std::string text,
     ActiveTextCaption = opened.caption;
     ActiveTextContent = opened.text;
   }
-  TextEventWindowId = opened.id;
-  Emit(UiEvent::kTextWindowOpened);
-  return *textWindows_.back();
+  Emit(UiEventType::kWindowOpened, opened.id);
+  Activate(opened.id);
+  return opened;
+}
+
+std::vector<const TextWindowModel*> AppState::TextWindows() const {
+  std::vector<const TextWindowModel*> out;
+  for (const auto& w : textWindows_) out.push_back(w.get());
+  return out;
 }
 
 void AppState::SetTextWindowCaption(int id, std::string caption) {
   TextWindowModel* w = FindTextWindow(id);
   if (!w) return;
-  w->caption = std::move(caption);
-  TextEventWindowId = id;
-  Emit(UiEvent::kTextWindowChanged);
+  w->caption = caption;
+  if (ChildWindow* c = registry_.Find(id)) c->caption = std::move(caption);
+  Emit(UiEventType::kWindowChanged, id);
 }
 
 void AppState::SetTextWindowText(int id, std::string text) {
@@ -161,39 +359,37 @@ void AppState::SetTextWindowText(int id, std::string text) {
   ActiveTextWindowId = id;
   ActiveTextCaption = w->caption;
   ActiveTextContent = w->text;
-  TextEventWindowId = id;
-  Emit(UiEvent::kTextWindowChanged);
+  Emit(UiEventType::kWindowChanged, id);
 }
 
-void AppState::SetTextWindowFontSize(int id, int size) {
+void AppState::SetTextWindowFont(int id, const FontValues& font) {
   TextWindowModel* w = FindTextWindow(id);
   if (!w) return;
-  w->fontSize = size;
-  TextEventWindowId = id;
-  Emit(UiEvent::kTextWindowChanged);
+  w->font = font;
+  Emit(UiEventType::kWindowChanged, id);
+}
+
+void AppState::SetTextWindowFontSize(int id, double size) {
+  TextWindowModel* w = FindTextWindow(id);
+  if (!w) return;
+  w->font.size = size;
+  Emit(UiEventType::kWindowChanged, id);
+}
+
+void AppState::TextWindowChanged(int id) {
+  if (FindTextWindow(id)) Emit(UiEventType::kWindowChanged, id);
 }
 
 void AppState::FocusTextWindow(int id) {
   if (!FindTextWindow(id)) return;
-  TextEventWindowId = id;
-  Emit(UiEvent::kTextWindowFocus);
-  TextWindowActivated(id);
-}
-
-void AppState::TextWindowActivated(int id) {
-  TextWindowModel* w = FindTextWindow(id);
-  if (!w) return;
-  ActiveDocumentKind = "占卜断言";
-  ActiveTextWindowId = id;
-  ActiveTextCaption = w->caption;
-  ActiveTextContent = w->text;
-}
-
-void AppState::TextWindowDeactivated(int /*id*/) {
-  // Only a text window's own kind is cleared: another document window that
-  // has already been activated keeps its kind whatever order the events
-  // arrive in.
-  if (ActiveDocumentKind == "占卜断言") ActiveDocumentKind.clear();
+  Emit(UiEventType::kWindowFocus, id);
+  // Taking the focus runs the window's activation again, so the caption
+  // written after its text is remembered too.
+  if (id == active_) {
+    if (const ChildWindow* w = registry_.Find(id)) Activated(*w);
+  } else {
+    Activate(id);
+  }
 }
 
 TextWindowModel* AppState::FindTextWindow(int id) {
@@ -204,13 +400,66 @@ TextWindowModel* AppState::FindTextWindow(int id) {
 
 void AppState::CloseTextWindow(int id) {
   if (!FindTextWindow(id)) return;
+  Forget(id);
   std::erase_if(textWindows_, [id](const auto& w) { return w->id == id; });
-  if (ActiveDocumentKind == "占卜断言") ActiveDocumentKind.clear();
 }
 
-void AppState::ShowMessage(const std::string& text) {
-  messageLog.push_back(text);
-  if (messageSink) messageSink(text);
+// ---- web pages, talismans, catalogue -------------------------------------------
+
+WebPageModel& AppState::OpenWebPage(std::string path, std::string tag) {
+  auto p = std::make_unique<WebPageModel>();
+  p->id = registry_.Add(WindowKind::kWebPage, "", std::move(tag));
+  p->path = std::move(path);
+  webPages_.push_back(std::move(p));
+  WebPageModel& opened = *webPages_.back();
+  Emit(UiEventType::kWindowOpened, opened.id);
+  Activate(opened.id);
+  return opened;
+}
+
+WebPageModel* AppState::FindWebPage(int id) {
+  for (auto& p : webPages_)
+    if (p->id == id) return p.get();
+  return nullptr;
+}
+
+void AppState::WebPageLoaded(int id, std::string title) {
+  WebPageModel* p = FindWebPage(id);
+  if (!p) return;
+  p->caption = title;
+  if (ChildWindow* w = registry_.Find(id)) w->caption = std::move(title);
+  Emit(UiEventType::kWindowChanged, id);
+}
+
+int AppState::OpenTalismanWindow(const std::string& category) {
+  TalismanCategory = category;
+  const std::string caption = "符咒大全-" + category;
+  if (const int id = registry_.FindByCaption(caption)) {
+    if (ChildWindow* w = registry_.Find(id)) w->minimised = false;
+    Emit(UiEventType::kWindowShown, id);
+    RaiseWindow(id);
+    return id;
+  }
+  const int id = registry_.Add(WindowKind::kTalisman, caption);
+  Emit(UiEventType::kWindowOpened, id);
+  Activate(id);
+  return id;
+}
+
+int AppState::RegisterCataloguePage() {
+  if (catalogueId_) return catalogueId_;
+  catalogueId_ = registry_.Add(WindowKind::kCatalogue, "目录");
+  Emit(UiEventType::kWindowOpened, catalogueId_);
+  Activate(catalogueId_);
+  return catalogueId_;
+}
+
+void AppState::ToggleCataloguePage() {
+  if (!catalogueId_) return;
+  if (catalogueCaption_ == "显示文档")
+    LowerWindow(catalogueId_);
+  else
+    RaiseWindow(catalogueId_);
 }
 
 }  // namespace hx

@@ -11,11 +11,9 @@ void SelectChart(AppState& s) {
   if (!IsValidChartCode(code)) return;
   ChartWindowModel& w = s.ChartWindow();
   w.WriteChart(code);
-  w.chartKey = ChartKeyOf(code);
-  w.dunJuTitle = DunJuTitleOf(code);
+  w.SetChartKey(ChartKeyOf(code));
+  w.SetDunJuTitle(DunJuTitleOf(code));
   w.ShowChartDateTitle();
-  w.Touch();
-  s.NotifyChartChanged();
 }
 
 void ConfirmChartPick(AppState& s, const ChartPickerModel& picker) {
@@ -34,9 +32,7 @@ void PickChart(AppState& s, const RunChartPicker& runPicker) {
   if (s.PickedChartTitle.empty()) return;
   SelectChart(s);
   s.ShowChartWindow();
-  s.ChartWindow().chartTitle = s.PickedChartTitle;
-  s.ChartWindow().Touch();
-  s.NotifyChartChanged();
+  s.ChartWindow().SetChartTitle(s.PickedChartTitle);
   s.RaiseChartWindow();
 }
 

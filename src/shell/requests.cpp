@@ -54,9 +54,8 @@ void ComputeYearChart(AppState& s) {
 
   const YearPosition yp = YearIndexAndYuan(y);
   ChartWindowModel& w = s.ChartWindow();
-  w.dateIndexKey = TwoDigit(yp.yearIndex) + "0000";
-  w.chartTitle = "公元" + year.Text() + "年吉凶方位（当年立春至来年立春）";
-  w.Touch();
+  w.SetDateIndexKey(TwoDigit(yp.yearIndex) + "0000");
+  w.SetChartTitle("公元" + year.Text() + "年吉凶方位（当年立春至来年立春）");
   s.ChartCode = std::string(kYuanJuCode[yp.yuan]) + TwoDigit(yp.yearIndex + 1);
   s.PeriodUnit = "年";
   SelectChart(s);
@@ -89,9 +88,8 @@ void ComputeMonthChart(AppState& s) {
   }
 
   ChartWindowModel& w = s.ChartWindow();
-  w.dateIndexKey = TwoDigit(yearIndex) + TwoDigit(month) + "00";
-  w.chartTitle = "公元" + s.request.TargetYear.Text() + "年农历" + s.request.TargetMonth.Text() + "月吉凶方位";
-  w.Touch();
+  w.SetDateIndexKey(TwoDigit(yearIndex) + TwoDigit(month) + "00");
+  w.SetChartTitle("公元" + s.request.TargetYear.Text() + "年农历" + s.request.TargetMonth.Text() + "月吉凶方位");
   s.ChartCode = std::string(kYuanJuCode[yuan]) + TwoDigit(month);
   s.PeriodUnit = "月";
   SelectChart(s);
@@ -106,10 +104,8 @@ void ComputeDayReport(AppState& s) {
 
   const CalendarDay c = ComputeCalendarDay(y, m, d);
   ChartWindowModel& w = s.ChartWindow();
-  w.dateIndexKey = c.dateIndexKey;
-  w.chartTitle = "公元" + r.TargetYear.Text() + "年" + r.TargetMonth.Text() + "月" + r.TargetDay.Text() + "日吉凶方位";
-  w.Touch();
-  s.NotifyChartChanged();
+  w.SetDateIndexKey(c.dateIndexKey);
+  w.SetChartTitle("公元" + r.TargetYear.Text() + "年" + r.TargetMonth.Text() + "月" + r.TargetDay.Text() + "日吉凶方位");
   s.PeriodUnit = "日";
   s.ChartCode = c.dayCode;
   s.DayCode = c.dayCode;
@@ -135,10 +131,9 @@ void ComputeHourChart(AppState& s) {
 
   const CalendarDay c = ComputeCalendarDay(y, m, d);
   ChartWindowModel& w = s.ChartWindow();
-  w.dateIndexKey = c.dateIndexKey;
-  w.chartTitle = "公元" + r.TargetYear.Text() + "年" + r.TargetMonth.Text() + "月" + r.TargetDay.Text() + "日" +
-                 r.TargetHour.Text() + "时吉凶方位";
-  w.Touch();
+  w.SetDateIndexKey(c.dateIndexKey);
+  w.SetChartTitle("公元" + r.TargetYear.Text() + "年" + r.TargetMonth.Text() + "月" + r.TargetDay.Text() + "日" +
+                 r.TargetHour.Text() + "时吉凶方位");
   // Hour 23 stays on the date as entered.
   s.ChartCode = HourJuCode(m, c.dayIndex, d) + TwoDigit(HourNumber(c.dayIndex, h));
   s.PeriodUnit = "时";
@@ -166,13 +161,13 @@ void BuildLunarHeading(AppState& s) {
   ChartWindowModel& w = s.ChartWindow();
   std::string line = Spaces(30) + "（农历";
   // Each pillar on its own: an unreadable key leaves that pillar out.
-  if (auto i = TwoDigitsAt(w.dateIndexKey, 0)) line += GanzhiOfIndex(*i) + "年";
+  if (auto i = TwoDigitsAt(w.dateIndexKey(), 0)) line += GanzhiOfIndex(*i) + "年";
   if (month)
-    if (auto i = TwoDigitsAt(w.dateIndexKey, 2)) line += GanzhiOfIndex(*i - 1) + "月";
+    if (auto i = TwoDigitsAt(w.dateIndexKey(), 2)) line += GanzhiOfIndex(*i - 1) + "月";
   if (day)
-    if (auto i = TwoDigitsAt(w.dateIndexKey, 4)) line += GanzhiOfIndex(*i) + "日";
-  if (hour && w.chartKey.size() >= 2)
-    if (auto i = TwoDigitsAt(w.chartKey, w.chartKey.size() - 2)) line += GanzhiOfIndex(*i) + "时";
+    if (auto i = TwoDigitsAt(w.dateIndexKey(), 4)) line += GanzhiOfIndex(*i) + "日";
+  if (hour && w.chartKey().size() >= 2)
+    if (auto i = TwoDigitsAt(w.chartKey(), w.chartKey().size() - 2)) line += GanzhiOfIndex(*i) + "时";
   line += "吉凶方位）";
   s.PillarsLine = line;
 }

@@ -7,6 +7,7 @@
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/twips.h"
 
 namespace hx {
 
@@ -67,8 +68,8 @@ QLabel* AboutBox::AddLabel(const char* name, const QString& text, const QFont& f
   return l;
 }
 
-int AboutBox::Px(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
-int AboutBox::Py(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
+int AboutBox::Px(double twips) const { return TwipsToPixelsX(this, twips); }
+int AboutBox::Py(double twips) const { return TwipsToPixelsY(this, twips); }
 
 void AboutBox::paintEvent(QPaintEvent* e) {
   if (!background_.isNull()) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 namespace hx {
 
@@ -102,8 +103,8 @@ ChartPickerDialog::ChartPickerDialog(AppState& state, QWidget* owner)
   });
 }
 
-int ChartPickerDialog::Px(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
-int ChartPickerDialog::Py(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
+int ChartPickerDialog::Px(double twips) const { return TwipsToPixelsX(this, twips); }
+int ChartPickerDialog::Py(double twips) const { return TwipsToPixelsY(this, twips); }
 
 void RunChartPickerDialog(AppState& state, QWidget* owner) {
   // A new dialog each time: it always opens on "阳一局" and "甲子". The close

@@ -12,6 +12,7 @@
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/twips.h"
 
 namespace hx {
 
@@ -177,11 +178,9 @@ ChartWindow::ChartWindow(AppState& state, QWidget* parent) : QWidget(parent), st
   dunJuTitle_ = makeTitle("Label31");
   connect(chartTitle_, &ClickableLabel::clicked, this, [this] {
     if (ChartWindowModel* m = state_.PeekChartWindow()) m->ShowChartAltTitle();
-    Refresh();
   });
   connect(dunJuTitle_, &ClickableLabel::clicked, this, [this] {
     if (ChartWindowModel* m = state_.PeekChartWindow()) m->ShowChartDateTitle();
-    Refresh();
   });
 
   chartKey_ = new QLabel(this);
@@ -200,10 +199,10 @@ ClickableLabel* ChartWindow::cell(CaptionField field, int palace) const {
   return cells_[static_cast<int>(field)][palace];
 }
 
-int ChartWindow::PixelsX(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
-int ChartWindow::PixelsY(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
-double ChartWindow::TwipsX(int pixels) const { return pixels * 1440.0 / logicalDpiX(); }
-double ChartWindow::TwipsY(int pixels) const { return pixels * 1440.0 / logicalDpiY(); }
+int ChartWindow::PixelsX(double twips) const { return TwipsToPixelsX(this, twips); }
+int ChartWindow::PixelsY(double twips) const { return TwipsToPixelsY(this, twips); }
+double ChartWindow::TwipsX(int pixels) const { return PixelsToTwipsX(this, pixels); }
+double ChartWindow::TwipsY(int pixels) const { return PixelsToTwipsY(this, pixels); }
 
 void ChartWindow::Refresh() {
   const ChartWindowModel* m = state_.PeekChartWindow();
@@ -221,12 +220,12 @@ void ChartWindow::Refresh() {
       label->adjustSize();
     }
   };
-  setTitle(chartTitle_, m->chartTitle);
-  setTitle(dunJuTitle_, m->dunJuTitle);
-  chartTitle_->setVisible(!m->dunJuTitleShown);
-  dunJuTitle_->setVisible(m->dunJuTitleShown);
-  chartKey_->setText(QString::fromStdString(m->chartKey));
-  dateIndexKey_->setText(QString::fromStdString(m->dateIndexKey));
+  setTitle(chartTitle_, m->chartTitle());
+  setTitle(dunJuTitle_, m->dunJuTitle());
+  chartTitle_->setVisible(!m->dunJuTitleShown());
+  dunJuTitle_->setVisible(m->dunJuTitleShown());
+  chartKey_->setText(QString::fromStdString(m->chartKey()));
+  dateIndexKey_->setText(QString::fromStdString(m->dateIndexKey()));
 }
 
 void ChartWindow::RefreshTooltips(TooltipKind kind) {
@@ -280,12 +279,6 @@ void ChartWindow::paintEvent(QPaintEvent*) {
   if (background_.isNull()) return;
   QPainter p(this);
   p.drawPixmap(0, 0, background_);
-}
-
-void ChartWindow::closeEvent(QCloseEvent* e) {
-  // Closing is never refused; the state forgets the window and its chart.
-  state_.CloseChartWindow();
-  e->accept();
 }
 
 }  // namespace hx

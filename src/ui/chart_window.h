@@ -9,6 +9,7 @@
 
 #include "chart/chart_layout.h"
 #include "chart/tooltips.h"
+#include "ui/model_view.h"
 
 class QLabel;
 
@@ -17,13 +18,13 @@ namespace hx {
 class AppState;
 class ClickableLabel;
 
-class ChartWindow : public QWidget {
+class ChartWindow : public QWidget, public ModelView {
   Q_OBJECT
  public:
   explicit ChartWindow(AppState& state, QWidget* parent = nullptr);
 
   // Shows what the model holds now: captions, titles, keys.
-  void Refresh();
+  void Refresh() override;
 
   ClickableLabel* cell(CaptionField field, int palace) const;
   ClickableLabel* chartTitleLabel() const { return chartTitle_; }  // Label15
@@ -41,7 +42,6 @@ class ChartWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   friend class RingLines;

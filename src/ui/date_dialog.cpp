@@ -11,6 +11,7 @@
 #include "shell/app_state.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/twips.h"
 
 namespace hx {
 
@@ -48,7 +49,7 @@ void DateDialog::paintEvent(QPaintEvent* e) {
   QDialog::paintEvent(e);
 }
 
-int DateDialog::Px(int twips) const { return twips * logicalDpiX() / 1440; }
+int DateDialog::Px(int twips) const { return TwipsToPixelsX(this, twips); }
 
 void DateDialog::BuildControls() {
   resize(Px(DateDialogModel::kWidth), Px(DateDialogModel::kHeight));

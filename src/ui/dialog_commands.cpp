@@ -10,7 +10,6 @@
 #include "shell/dialog_launchers.h"
 #include "ui/date_dialog.h"
 #include "ui/main_window.h"
-#include "ui/text_window.h"
 
 namespace hx {
 
@@ -57,23 +56,15 @@ void ShowDateDialogAndRun(AppState& state, QWidget* parent) {
   RunDateCalculation(state, calculation);
 }
 
-TextWindowArea* InstallDialogCommands(MainWindow& window, AppState& state) {
-  auto* area = new TextWindowArea(state, window.mdiArea(), &window);
-  QPointer<TextWindowArea> guard(area);
-  window.addStateListener([guard](UiEvent e) {
-    if (guard) guard->OnEvent(e);
-  });
-
+void InstallDialogCommands(MainWindow& window, AppState& state) {
   for (const DialogLauncher& launcher : DialogLaunchers()) {
     QAction* action = window.action(QString::fromUtf8(launcher.menuItem));
     if (!action) continue;
     action->setEnabled(true);
     QObject::connect(action, &QAction::triggered, &window, [&window, &state, &launcher] {
       LaunchDateDialog(state, launcher, [&] { ShowDateDialogAndRun(state, &window); });
-      window.RefreshWindows();
     });
   }
-  return area;
 }
 
 }  // namespace hx

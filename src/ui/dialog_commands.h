@@ -11,7 +11,6 @@ namespace hx {
 
 class AppState;
 class MainWindow;
-class TextWindowArea;
 
 // Runs what a confirmed dialog names (nothing for kNone).
 void RunDateCalculation(AppState& state, DateCalculation calculation);
@@ -21,8 +20,7 @@ void RunDateCalculation(AppState& state, DateCalculation calculation);
 void ShowDateDialogAndRun(AppState& state, QWidget* parent);
 
 // Enables and connects the dialog launchers' menu actions (found by their
-// object names) and opens the reports' text windows as child windows of the
-// main window. Returns the text-window adapter (owned by the main window).
-TextWindowArea* InstallDialogCommands(MainWindow& window, AppState& state);
+// object names).
+void InstallDialogCommands(MainWindow& window, AppState& state);
 
 }  // namespace hx

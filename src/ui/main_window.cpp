@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -21,8 +22,11 @@
 #include "ui/about_box.h"
 #include "ui/chart_picker.h"
 #include "ui/chart_window.h"
+#include "ui/model_view.h"
+#include "ui/text_window.h"
 #include "ui/verdict_window.h"
 #include "ui/wmf_render.h"
+#include "ui/twips.h"
 
 namespace hx {
 
@@ -141,13 +145,15 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   mdi_->setObjectName(QStringLiteral("ClientArea"));
   mdi_->setBackground(QApplication::palette().brush(QPalette::Dark));
   setCentralWidget(mdi_);
-  resize(8085 * logicalDpiX() / 1440, 5430 * logicalDpiY() / 1440);
+  // The restored place and size; the program opens maximised.
+  setGeometry(TwipsToPixelsX(this, 1650), TwipsToPixelsY(this, 1080), TwipsToPixelsX(this, 8085),
+              TwipsToPixelsY(this, 5430));
 
   BuildMenus();
   ConnectCommands();
   connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
 
-  state_.listener = [this](UiEvent e) { OnStateEvent(e); };
+  subscription_ = state_.Subscribe([this](const UiEvent& e) { OnStateEvent(e); });
   state_.messageSink = [this](const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("衡玄盘鉴"), QString::fromStdString(text),
                     QMessageBox::Ok, this);
@@ -161,13 +167,13 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   timer1_->start();
 
   // 图表 is hidden until the chart or the verdict window offers it.
-  SyncChartToggleMenu();
+  SyncMenus();
   qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  state_.listener = nullptr;
+  state_.Unsubscribe(subscription_);
   state_.messageSink = nullptr;
 }
 
@@ -218,10 +224,7 @@ QMenu* MainWindow::menu(const QString& name) const { return findChild<QMenu*>(na
 
 void MainWindow::ConnectCommands() {
   auto on = [this](const char* name, std::function<void()> run) {
-    connect(action(QString::fromUtf8(name)), &QAction::triggered, this, [this, run = std::move(run)] {
-      run();
-      RefreshWindows();
-    });
+    connect(action(QString::fromUtf8(name)), &QAction::triggered, this, [run = std::move(run)] { run(); });
   };
   on("退出", [this] { close(); });
   on("年吉凶", [this] { RequestCurrentYearChart(state_); });
@@ -238,153 +241,136 @@ void MainWindow::ConnectCommands() {
   on("图表", [this] { state_.ToggleChartAndVerdict(); });
 }
 
-QMdiSubWindow* MainWindow::addChild(QWidget* widget) {
-  QMdiSubWindow* sub = mdi_->addSubWindow(widget);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowTitle(widget->windowTitle());
-  // A restored child window gets a usable size, not its bare minimum.
-  const QSize area = mdi_->viewport()->size();
-  sub->resize(std::max(area.width() * 3 / 4, 320), std::max(area.height() * 3 / 4, 240));
-  sub->show();
-  return sub;
-}
-
-void MainWindow::addStateListener(std::function<void(UiEvent)> listener) {
-  listeners_.push_back(std::move(listener));
-}
-
-void MainWindow::setCatalogueWindow(QMdiSubWindow* window) { catalogue_ = window; }
-
-void MainWindow::setTempPagePath(const QString& path) { tempPagePath_ = path; }
-
-ChartWindow* MainWindow::chartWindow() const {
-  return chartSub_ ? qobject_cast<ChartWindow*>(chartSub_->widget()) : nullptr;
-}
-
-VerdictWindow* MainWindow::verdictWindow() const {
-  return verdictSub_ ? qobject_cast<VerdictWindow*>(verdictSub_->widget()) : nullptr;
-}
-
-void MainWindow::EnsureChartWindow() {
-  if (chartSub_ || !state_.HasChartWindow()) return;
-  chartSub_ = addChild(new ChartWindow(state_));
-}
-
-void MainWindow::EnsureVerdictWindow() {
-  if (verdictSub_ || !state_.HasVerdictWindow()) return;
-  verdictSub_ = addChild(new VerdictWindow(state_));
-}
-
 namespace {
 
-// Brings a child window to the front and makes it the active one.
-void RaiseAndActivate(QMdiArea* mdi, QMdiSubWindow* sub) {
-  if (!sub) return;
-  sub->raise();
-  mdi->setActiveSubWindow(sub);
-}
+constexpr const char* kIdProperty = "hxWindowId";
 
-// Closes the Qt window of a model that has gone; the pointer is cleared
-// first so the close does not report back as a user close.
-void CloseChild(QPointer<QMdiSubWindow>& sub) {
-  if (QMdiSubWindow* w = sub) {
-    sub = nullptr;
-    w->close();
-  }
-}
+int IdOf(const QObject* sub) { return sub ? sub->property(kIdProperty).toInt() : 0; }
 
 }  // namespace
 
-void MainWindow::OnStateEvent(UiEvent e) {
-  switch (e) {
-    case UiEvent::kChartWindowShown:
-      // Created, or shown again: maximised and active.
-      EnsureChartWindow();
-      if (chartSub_) {
-        chartSub_->showMaximized();
-        mdi_->setActiveSubWindow(chartSub_);
-      }
+void MainWindow::setWindowFactory(WindowKind kind, WindowFactory factory) { factories_[kind] = std::move(factory); }
+
+void MainWindow::setTempPagePath(const QString& path) { tempPagePath_ = path; }
+
+QMdiSubWindow* MainWindow::subWindow(int id) const { return subs_.value(id); }
+
+QMdiSubWindow* MainWindow::chartSubWindow() const { return subWindow(state_.ChartWindowId()); }
+
+ChartWindow* MainWindow::chartWindow() const {
+  QMdiSubWindow* sub = chartSubWindow();
+  return sub ? qobject_cast<ChartWindow*>(sub->widget()) : nullptr;
+}
+
+QMdiSubWindow* MainWindow::verdictSubWindow() const { return subWindow(state_.VerdictWindowId()); }
+
+VerdictWindow* MainWindow::verdictWindow() const {
+  QMdiSubWindow* sub = verdictSubWindow();
+  return sub ? qobject_cast<VerdictWindow*>(sub->widget()) : nullptr;
+}
+
+TextWindow* MainWindow::textWindow(int id) const {
+  QMdiSubWindow* sub = subWindow(id);
+  return sub ? qobject_cast<TextWindow*>(sub->widget()) : nullptr;
+}
+
+void MainWindow::OpenChild(int id) {
+  const ChildWindow* info = state_.windows().Find(id);
+  if (!info || subs_.contains(id)) return;
+  QWidget* widget = nullptr;
+  switch (info->kind) {
+    case WindowKind::kChart:
+      widget = new ChartWindow(state_);
       break;
-    case UiEvent::kChartWindowChanged:
-      if (ChartWindow* c = chartWindow()) c->Refresh();
+    case WindowKind::kVerdict:
+      widget = new VerdictWindow(state_);
       break;
-    case UiEvent::kChartWindowRaise:
-      EnsureChartWindow();
-      RaiseAndActivate(mdi_, chartSub_);
-      break;
-    case UiEvent::kChartWindowLower:
-      if (chartSub_) {
-        chartSub_->lower();
-        // The window now on top becomes the active one.
-        const QList<QMdiSubWindow*> order = mdi_->subWindowList(QMdiArea::StackingOrder);
-        for (auto it = order.rbegin(); it != order.rend(); ++it)
-          if (*it != chartSub_ && (*it)->isVisible()) {
-            mdi_->setActiveSubWindow(*it);
-            break;
-          }
-      }
-      break;
-    case UiEvent::kChartWindowClosed:
-      CloseChild(chartSub_);
-      break;
-    case UiEvent::kVerdictWindowShown: {
-      const bool created = !verdictSub_;
-      EnsureVerdictWindow();
-      if (verdictSub_ && state_.HasVerdictWindow()) {
-        if (state_.VerdictWindow().maximised || created) verdictSub_->showMaximized();
-        if (created) mdi_->setActiveSubWindow(verdictSub_);
-      }
-      break;
-    }
-    case UiEvent::kVerdictWindowRaise:
-      EnsureVerdictWindow();
-      RaiseAndActivate(mdi_, verdictSub_);
-      break;
-    case UiEvent::kVerdictWindowChanged:
-      if (VerdictWindow* v = verdictWindow()) v->Refresh();
-      break;
-    case UiEvent::kVerdictWindowClosed:
-      CloseChild(verdictSub_);
-      break;
-    case UiEvent::kMenuChanged:
-      SyncChartToggleMenu();
+    case WindowKind::kText:
+      widget = new TextWindow(state_, id);
       break;
     default:
+      if (auto f = factories_.value(info->kind)) widget = f(id);
       break;
   }
-  for (const auto& l : listeners_) l(e);
+  if (!widget) return;
+  const bool catalogue = info->kind == WindowKind::kCatalogue;
+  QMdiSubWindow* sub = catalogue ? mdi_->addSubWindow(widget, Qt::FramelessWindowHint) : mdi_->addSubWindow(widget);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setProperty(kIdProperty, id);
+  sub->setWindowTitle(QString::fromStdString(info->caption));
+  if (!windowIcon().isNull()) sub->setWindowIcon(windowIcon());
+  sub->installEventFilter(this);
+  subs_.insert(id, sub);
+  if (catalogue) {
+    sub->setGeometry(mdi_->viewport()->rect());
+    sub->show();
+  } else {
+    // A new child window opens maximised and in front.
+    sub->showMaximized();
+  }
+  if (state_.ActiveWindow() == id) mdi_->setActiveSubWindow(sub);
+  if (auto* text = qobject_cast<TextWindow*>(widget)) text->textBox()->setFocus();
+}
+
+void MainWindow::OnStateEvent(const UiEvent& e) {
+  QMdiSubWindow* sub = subs_.value(e.window);
+  switch (e.type) {
+    case UiEventType::kWindowOpened:
+      OpenChild(e.window);
+      break;
+    case UiEventType::kWindowShown:
+      if (sub) sub->showMaximized();
+      break;
+    case UiEventType::kWindowChanged:
+      if (sub) {
+        if (const ChildWindow* info = state_.windows().Find(e.window))
+          sub->setWindowTitle(QString::fromStdString(info->caption));
+        if (auto* view = dynamic_cast<ModelView*>(sub->widget())) view->Refresh();
+      }
+      break;
+    case UiEventType::kWindowRaise:
+      if (sub) {
+        sub->raise();
+        mdi_->setActiveSubWindow(sub);
+      }
+      break;
+    case UiEventType::kWindowLower:
+      if (sub) sub->lower();
+      break;
+    case UiEventType::kWindowFocus:
+      if (sub) {
+        mdi_->setActiveSubWindow(sub);
+        if (auto* text = qobject_cast<TextWindow*>(sub->widget())) text->textBox()->setFocus();
+      }
+      break;
+    case UiEventType::kWindowClosed:
+      // Forgotten first, so the close does not report back as a user close.
+      subs_.remove(e.window);
+      if (sub) sub->close();
+      break;
+    case UiEventType::kMenuChanged:
+      SyncMenus();
+      break;
+  }
 }
 
 void MainWindow::OnSubWindowActivated(QMdiSubWindow* w) {
   // A null activation (a modal dialog or another program took the focus)
-  // changes nothing, and neither does the same window coming back.
-  if (!w || w == active_) return;
-  if (QMdiSubWindow* old = active_) {
-    if (qobject_cast<ChartWindow*>(old->widget()))
-      state_.ChartWindowDeactivated();
-    else if (qobject_cast<VerdictWindow*>(old->widget()))
-      state_.VerdictWindowDeactivated();
+  // changes nothing; the state ignores the window already active.
+  if (w) state_.WindowActivated(IdOf(w));
+}
+
+void MainWindow::SyncMenus() {
+  if (QAction* toggle = action(QStringLiteral("图表"))) {
+    const ChartToggleMenu& m = state_.chartToggleMenu();
+    const QString caption = QString::fromStdString(m.caption);
+    if (toggle->text() != caption) toggle->setText(caption);
+    if (toggle->isVisible() != m.visible) toggle->setVisible(m.visible);
   }
-  active_ = w;
-  if (qobject_cast<ChartWindow*>(w->widget()))
-    state_.ChartWindowActivated();
-  else if (qobject_cast<VerdictWindow*>(w->widget()))
-    state_.VerdictWindowActivated();
-  SyncChartToggleMenu();
-}
-
-void MainWindow::SyncChartToggleMenu() {
-  QAction* toggle = action(QStringLiteral("图表"));
-  if (!toggle) return;
-  const QString caption = QString::fromStdString(state_.chartToggleMenu.caption);
-  if (toggle->text() != caption) toggle->setText(caption);
-  if (toggle->isVisible() != state_.chartToggleMenu.visible) toggle->setVisible(state_.chartToggleMenu.visible);
-}
-
-void MainWindow::RefreshWindows() {
-  if (ChartWindow* c = chartWindow()) c->Refresh();
-  if (VerdictWindow* v = verdictWindow()) v->Refresh();
-  SyncChartToggleMenu();
+  if (QAction* catalogue = action(QStringLiteral("目录"))) {
+    const QString caption = QString::fromStdString(state_.catalogueToggleCaption());
+    if (catalogue->text() != caption) catalogue->setText(caption);
+  }
 }
 
 void MainWindow::RebuildWindowList() {
@@ -399,9 +385,15 @@ void MainWindow::RebuildWindowList() {
     if (!w->isVisible() && !w->isMinimized()) continue;
     if (n == 0) windowListActions_.append(windowMenu_->addSeparator());
     ++n;
-    QAction* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(n).arg(w->windowTitle()));
-    a->setCheckable(true);
-    a->setChecked(w == mdi_->activeSubWindow());
+    // Long captions (a person's name can be any length) are shortened.
+    QString title = w->windowTitle();
+    if (title.size() > 40) title = title.left(39) + QStringLiteral("…");
+    QAction* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(n).arg(title));
+    // Only the active window carries a check mark.
+    if (w == mdi_->activeSubWindow()) {
+      a->setCheckable(true);
+      a->setChecked(true);
+    }
     QPointer<QMdiSubWindow> target = w;
     connect(a, &QAction::triggered, this, [this, target] {
       if (!target) return;
@@ -418,14 +410,14 @@ QList<QMdiSubWindow*> MainWindow::ArrangedWindows() const {
   const QList<QMdiSubWindow*> order = mdi_->subWindowList(QMdiArea::StackingOrder);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     QMdiSubWindow* w = *it;
-    if (w == catalogue_ || !w->isVisible() || w->isMinimized()) continue;
+    if (IdOf(w) == state_.CataloguePageId() || !w->isVisible() || w->isMinimized()) continue;
     out.append(w);
   }
   return out;
 }
 
 void MainWindow::CatalogueToBack() {
-  if (catalogue_) catalogue_->lower();
+  if (state_.CataloguePageId()) state_.LowerWindow(state_.CataloguePageId());
 }
 
 void MainWindow::cascadeWindows() {
@@ -482,7 +474,7 @@ void MainWindow::arrangeWindowIcons() {
   const QRect area = mdi_->viewport()->rect();
   int x = 0, y = area.height();
   for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-    if (!w->isMinimized() || w == catalogue_) continue;
+    if (!w->isMinimized() || IdOf(w) == state_.CataloguePageId()) continue;
     const QSize s = w->size();
     if (x > 0 && x + s.width() > area.width()) {
       x = 0;
@@ -514,6 +506,20 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
+  // The catalogue page always fills the client area.
+  if (obj == mdi_->viewport() && e->type() == QEvent::Resize) {
+    if (QMdiSubWindow* page = subWindow(state_.CataloguePageId())) page->setGeometry(mdi_->viewport()->rect());
+  }
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(obj); sub && subs_.value(IdOf(sub)) == sub) {
+    if (e->type() == QEvent::Close) {
+      // The user closed it: the state forgets the window and its model.
+      const int id = IdOf(sub);
+      subs_.remove(id);
+      state_.WindowClosed(id);
+    } else if (e->type() == QEvent::WindowStateChange) {
+      state_.WindowMinimised(IdOf(sub), sub->isMinimized());
+    }
+  }
   // Ctrl+A is 另存为 even where a text box would take it as "select all".
   if (e->type() == QEvent::ShortcutOverride) {
     auto* k = static_cast<QKeyEvent*>(e);

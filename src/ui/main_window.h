@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -18,8 +19,10 @@ namespace hx {
 
 class AppState;
 class ChartWindow;
+class TextWindow;
 class VerdictWindow;
-enum class UiEvent;
+struct UiEvent;
+enum class WindowKind;
 
 // The folder that holds the program, set once at start (without a trailing
 // separator).
@@ -43,24 +46,22 @@ class MainWindow : public QMainWindow {
   QAction* action(const QString& name) const;
   QMenu* menu(const QString& name) const;
 
-  // Adds a child window (deleted when closed) and shows it.
-  QMdiSubWindow* addChild(QWidget* widget);
-  // Other windows that follow the state (text windows, ...).
-  void addStateListener(std::function<void(UiEvent)> listener);
-  // The catalogue page: sent to the back and never arranged.
-  void setCatalogueWindow(QMdiSubWindow* window);
+  // Makes the Qt window of a kind of child window when the state opens one;
+  // the chart, verdict and text windows are built in.
+  using WindowFactory = std::function<QWidget*(int id)>;
+  void setWindowFactory(WindowKind kind, WindowFactory factory);
+  // The Qt window of a registered child window, or nullptr.
+  QMdiSubWindow* subWindow(int id) const;
   // The temporary page the timer deletes every five seconds.
   void setTempPagePath(const QString& path);
   // Asked before the program closes; false keeps it open.
   std::function<bool()> confirmClose;
 
-  QMdiSubWindow* chartSubWindow() const { return chartSub_; }
+  QMdiSubWindow* chartSubWindow() const;
   ChartWindow* chartWindow() const;
-  QMdiSubWindow* verdictSubWindow() const { return verdictSub_; }
+  QMdiSubWindow* verdictSubWindow() const;
   VerdictWindow* verdictWindow() const;
-
-  // Shows the model's state in the windows and the menu 图表.
-  void RefreshWindows();
+  TextWindow* textWindow(int id) const;
 
  public slots:
   void cascadeWindows();
@@ -76,11 +77,10 @@ class MainWindow : public QMainWindow {
  private:
   void BuildMenus();
   void ConnectCommands();
-  void OnStateEvent(UiEvent e);
+  void OnStateEvent(const UiEvent& e);
   void OnSubWindowActivated(QMdiSubWindow* w);
-  void EnsureChartWindow();
-  void EnsureVerdictWindow();
-  void SyncChartToggleMenu();
+  void OpenChild(int id);
+  void SyncMenus();
   void RebuildWindowList();
   void CleanTempPage();
   // Child windows to arrange: shown, not minimised, not the catalogue page.
@@ -95,11 +95,9 @@ class MainWindow : public QMainWindow {
   QList<QAction*> windowListActions_;
   QTimer* timer1_;
   QString tempPagePath_;
-  QPointer<QMdiSubWindow> chartSub_;
-  QPointer<QMdiSubWindow> verdictSub_;
-  QPointer<QMdiSubWindow> catalogue_;
-  QPointer<QMdiSubWindow> active_;
-  std::vector<std::function<void(UiEvent)>> listeners_;
+  QMap<int, QPointer<QMdiSubWindow>> subs_;
+  QMap<WindowKind, WindowFactory> factories_;
+  int subscription_ = 0;
 };
 
 }  // namespace hx

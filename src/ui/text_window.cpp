@@ -10,16 +10,25 @@
 
 #include "shell/app_state.h"
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 namespace hx {
 
-namespace {
-
-constexpr const char* kIdProperty = "hxTextWindowId";
-
-int PixelsOfTwips(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
-
-}  // namespace
+void ApplyFontValues(QPlainTextEdit* box, const FontValues& font) {
+  QFont f = DesignFont(QString::fromStdString(font.name), font.size, font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikethrough);
+  if (box->font() != f) box->setFont(f);
+  QPalette p = box->palette();
+  const QColor colour(static_cast<int>((font.color >> 16) & 0xFF), static_cast<int>((font.color >> 8) & 0xFF),
+                      static_cast<int>(font.color & 0xFF));
+  if (p.color(QPalette::Text) != colour || p.color(QPalette::Base) != Qt::white) {
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::Base, Qt::white);
+    box->setPalette(p);
+  }
+}
 
 TextWindow::TextWindow(AppState& state, int id, QWidget* parent)
     : QWidget(parent), state_(state), id_(id), text_(new QPlainTextEdit(this)) {
@@ -28,10 +37,6 @@ TextWindow::TextWindow(AppState& state, int id, QWidget* parent)
   text_->setObjectName(QStringLiteral("Text1"));
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  QPalette p = text_->palette();
-  p.setColor(QPalette::Text, QColor(0xFF, 0, 0));
-  p.setColor(QPalette::Base, Qt::white);
-  text_->setPalette(p);
   connect(text_, &QPlainTextEdit::textChanged, this, &TextWindow::OnTextEdited);
   Refresh();
 }
@@ -42,8 +47,7 @@ void TextWindow::Refresh() {
   const QString caption = QString::fromStdString(m->caption);
   setWindowTitle(caption);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
-  const QFont f = DesignFont(QStringLiteral("宋体"), m->fontSize);
-  if (text_->font() != f) text_->setFont(f);
+  ApplyFontValues(text_, m->font);
   text_->setReadOnly(m->readOnly);
   if (m->text != shownText_) {
     shownText_ = m->text;
@@ -61,6 +65,7 @@ void TextWindow::OnTextEdited() {
   QString t = text_->toPlainText();
   t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   shownText_ = t.toStdString();
+  if (TextWindowModel* m = state_.FindTextWindow(id_)) m->modified = true;
   state_.SetTextWindowText(id_, shownText_);
 }
 
@@ -68,86 +73,9 @@ void TextWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // The text box keeps a 20-twip margin at the right and bottom; a window too
   // small for it keeps the box as it was.
-  const int margin = PixelsOfTwips(this, 20);
+  const int margin = TwipsToPixelsX(this, 20);
   const int w = width() - margin, h = height() - margin;
   if (w > 0 && h > 0) text_->setGeometry(0, 0, w, h);
-}
-
-TextWindowArea::TextWindowArea(AppState& state, QMdiArea* area, QObject* parent)
-    : QObject(parent), state_(state), area_(area) {
-  connect(area_, &QMdiArea::subWindowActivated, this, &TextWindowArea::OnActivated);
-}
-
-QMdiSubWindow* TextWindowArea::SubWindow(int id) const {
-  for (QMdiSubWindow* w : area_->subWindowList())
-    if (w->property(kIdProperty).toInt() == id) return w;
-  return nullptr;
-}
-
-TextWindow* TextWindowArea::Window(int id) const {
-  QMdiSubWindow* w = SubWindow(id);
-  return w ? qobject_cast<TextWindow*>(w->widget()) : nullptr;
-}
-
-void TextWindowArea::OnEvent(UiEvent e) {
-  const int id = state_.TextEventWindowId;
-  switch (e) {
-    case UiEvent::kTextWindowOpened:
-      Open(id);
-      break;
-    case UiEvent::kTextWindowChanged:
-      if (TextWindow* w = Window(id)) w->Refresh();
-      break;
-    case UiEvent::kTextWindowFocus:
-      if (QMdiSubWindow* w = SubWindow(id)) {
-        area_->setActiveSubWindow(w);
-        if (TextWindow* t = Window(id)) t->textBox()->setFocus();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void TextWindowArea::Open(int id) {
-  if (!state_.FindTextWindow(id) || SubWindow(id)) return;
-  auto* widget = new TextWindow(state_, id);
-  QMdiSubWindow* sub = area_->addSubWindow(widget);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setProperty(kIdProperty, id);
-  sub->installEventFilter(this);
-  widget->Refresh();
-  // A new child window opens maximised and in front, with the focus.
-  sub->showMaximized();
-  area_->setActiveSubWindow(sub);
-  widget->textBox()->setFocus();
-  // Pick up what the report wrote while the window was being made.
-  widget->Refresh();
-}
-
-void TextWindowArea::OnActivated(QMdiSubWindow* w) {
-  // A null activation (a dialog or another program took the focus) changes
-  // nothing: the same window is active again afterwards.
-  if (!w) return;
-  if (w == lastActive_) return;
-  if (lastActive_) {
-    const int old = lastActive_->property(kIdProperty).toInt();
-    if (old) state_.TextWindowDeactivated(old);
-  }
-  lastActive_ = w;
-  const int id = w->property(kIdProperty).toInt();
-  if (id) state_.TextWindowActivated(id);
-}
-
-bool TextWindowArea::eventFilter(QObject* obj, QEvent* e) {
-  if (e->type() == QEvent::Close) {
-    const int id = obj->property(kIdProperty).toInt();
-    if (id) {
-      if (obj == lastActive_) lastActive_ = nullptr;
-      state_.CloseTextWindow(id);
-    }
-  }
-  return QObject::eventFilter(obj, e);
 }
 
 }  // namespace hx

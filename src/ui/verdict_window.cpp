@@ -6,6 +6,8 @@
 
 #include "shell/app_state.h"
 #include "ui/fonts.h"
+#include "ui/text_window.h"
+#include "ui/twips.h"
 
 namespace hx {
 
@@ -16,11 +18,6 @@ VerdictWindow::VerdictWindow(AppState& state, QWidget* parent)
   text_->setObjectName(QStringLiteral("Text1"));
   text_->setReadOnly(true);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text_->setFont(DesignFont(QStringLiteral("宋体"), 12));
-  QPalette p = text_->palette();
-  p.setColor(QPalette::Text, QColor(0xFF, 0, 0));
-  p.setColor(QPalette::Base, Qt::white);
-  text_->setPalette(p);
   Refresh();
 }
 
@@ -30,6 +27,7 @@ void VerdictWindow::Refresh() {
   const QString caption = QString::fromStdString(m.caption);
   setWindowTitle(caption);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
+  ApplyFontValues(text_, m.font);
   if (m.text != shownText_) {
     shownText_ = m.text;
     // The box shows LF line ends; the model keeps the CR LF text.
@@ -42,14 +40,9 @@ void VerdictWindow::Refresh() {
 void VerdictWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // A 20-twip margin at the right and bottom; too small a window keeps the box.
-  const int margin = 20 * logicalDpiX() / 1440;
+  const int margin = TwipsToPixelsX(this, 20);
   const int w = width() - margin, h = height() - margin;
   if (w > 0 && h > 0) text_->setGeometry(0, 0, w, h);
-}
-
-void VerdictWindow::closeEvent(QCloseEvent* e) {
-  state_.CloseVerdictWindow();
-  e->accept();
 }
 
 }  // namespace hx

@@ -5,23 +5,24 @@
 #include <QWidget>
 #include <string>
 
+#include "ui/model_view.h"
+
 class QPlainTextEdit;
 
 namespace hx {
 
 class AppState;
 
-class VerdictWindow : public QWidget {
+class VerdictWindow : public QWidget, public ModelView {
   Q_OBJECT
  public:
   explicit VerdictWindow(AppState& state, QWidget* parent = nullptr);
   QPlainTextEdit* textBox() const { return text_; }
   // Shows the model's caption and text.
-  void Refresh();
+  void Refresh() override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   AppState& state_;

@@ -20,8 +20,8 @@ void Append(AppState& s, const std::string& piece) {
 }  // namespace
 
 void WriteDayReport(AppState& s) {
-  const std::string title = s.ChartWindow().chartTitle;
-  const std::string dateIndexKey = s.ChartWindow().dateIndexKey;
+  const std::string title = s.ChartWindow().chartTitle();
+  const std::string dateIndexKey = s.ChartWindow().dateIndexKey();
   const std::string dayCode = s.ChartCode;
   std::string& piece = s.dayChart.DayReportText;
 
@@ -46,7 +46,7 @@ void WriteDayReport(AppState& s) {
 }
 
 void AddDaySummary(AppState& s) {
-  const std::string dateIndexKey = s.ChartWindow().dateIndexKey;
+  const std::string dateIndexKey = s.ChartWindow().dateIndexKey();
   s.dayChart.DayReportText = day::BuildDaySummary(s.dayChart, s.ChartCode, dateIndexKey);
   s.SetVerdictWindowText(s.dayChart.DayReportText + "\r\n" + s.VerdictWindowText());
 }

@@ -81,11 +81,11 @@ void LayDayRings(DayChart& chart, bool yinDay, std::string_view dayCode,
 namespace hx {
 
 void PlaceYangDayRings(AppState& s) {
-  day::LayDayRings(s.dayChart, false, s.ChartCode, s.ChartWindow().dateIndexKey);
+  day::LayDayRings(s.dayChart, false, s.ChartCode, s.ChartWindow().dateIndexKey());
 }
 
 void PlaceYinDayRings(AppState& s) {
-  day::LayDayRings(s.dayChart, true, s.ChartCode, s.ChartWindow().dateIndexKey);
+  day::LayDayRings(s.dayChart, true, s.ChartCode, s.ChartWindow().dateIndexKey());
 }
 
 }  // namespace hx

@@ -24,8 +24,8 @@ std::string LastChars(std::string_view s, std::size_t n) {
 }  // namespace
 
 void DecodeChartKeys(const ChartWindowModel& chart, VerdictState& v) {
-  v.CurrentChartKey = chart.chartKey;
-  v.CurrentDateIndexKey = chart.dateIndexKey;
+  v.CurrentChartKey = chart.chartKey();
+  v.CurrentDateIndexKey = chart.dateIndexKey();
 
   // Tens digit of the chart pillar's index; another character stays as it is.
   std::string ding = FirstChar(LastChars(v.CurrentChartKey, 2));
@@ -65,7 +65,7 @@ void BuildVerdictReport(AppState& s, VerdictState& v) {
   s.MaximiseVerdictWindow();
   v.ScoreTotal = 0;
   DecodeChartKeys(s.ChartWindow(), v);
-  s.SetVerdictCaption(s.ChartWindow().chartTitle + ".txt");
+  s.SetVerdictCaption(s.ChartWindow().chartTitle() + ".txt");
   s.RaiseVerdictWindow();
 
   // Nothing touches the chart window from here until the text is written.
@@ -85,7 +85,7 @@ void BuildVerdictReport(AppState& s, VerdictState& v) {
   blocks += PrintTimeLine(s.clock().Now());
 
   std::string report = Spaces(29);
-  report += chart.chartTitle;
+  report += chart.chartTitle();
   report += "\r\n";
   report += Spaces(PillarsIndent(unit));
   report += s.PillarsLine;

@@ -14,7 +14,6 @@ namespace hx {
 namespace {
 
 using F = CaptionField;
-using fixtures::FieldName;
 using fixtures::kLayerWriteOrder;
 using fixtures::LayerPalaces;
 using fixtures::RingFrom;
@@ -53,22 +52,14 @@ TEST(ChartWriteOrder, MatchesTheWriteLogOfChart1224) {
   // The procedure's order, the seven empty marks included.
   EXPECT_EQ(ChartWriteOrder("1224"), expected);
 
-  // The window performs exactly those writes, in that order.
+  // The window takes the whole chart and announces it once.
   ChartWindowModel window;
-  std::vector<CaptionWrite> log;
-  window.writeHook = [&](const CaptionWrite& w) {
-    log.push_back(w);
-    return true;
-  };
+  int changes = 0;
+  window.SetChangeListener([&] { ++changes; });
   ASSERT_TRUE(window.WriteChart("1224"));
-  ASSERT_EQ(log.size(), 64u);
-  for (int i = 0; i < 64; ++i) {
-    const CaptionWrite& want = expected[i];
-    const CaptionWrite& got = log[i];
-    EXPECT_EQ(got.field, want.field) << "write " << i;
-    EXPECT_EQ(got.palace, want.palace) << "write " << i << " " << FieldName(want.field);
-    EXPECT_EQ(got.text, want.text) << "write " << i << " " << FieldName(want.field);
-  }
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(window.WriteChart("1225x"));
+  EXPECT_EQ(changes, 1);
   EXPECT_TRUE(window.Record() == *LayChart("1224"));
 }
 

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "destiny/report_runs.h"
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 
 namespace hx {
 namespace {
@@ -32,6 +33,7 @@ class DestinyRun : public ::testing::Test {
  public:
   FixedClock clock{LocalDateTime{2025, 3, 8, 14, 5, 0}};
   AppState app{&clock};
+  observe::MessageLog messages{app};
 
   void Person(const char* name, const char* sex, int by, int bm, int bd, int bh, int ty, int tm, int td,
               int th) {
@@ -82,7 +84,7 @@ TEST_F(DestinyRun, GoldenTexts) {
     EXPECT_EQ(Last().fontSize, 12);
   }
   EXPECT_EQ(app.TextWindows().size(), 6u);
-  EXPECT_TRUE(app.messageLog.empty());
+  EXPECT_TRUE(messages.log.empty());
 }
 
 TEST_F(DestinyRun, HeaderLinesOfTheAnnualReport) {
@@ -135,14 +137,13 @@ TEST_F(DestinyRun, ProfessionalTitleHas36Spaces) {
 TEST_F(DestinyRun, EveryReportClosesAnOpenChartWindow) {
   Man();
   for (auto report : {ReportDestinyDetail, ReportAnnualFortune, ReportAnnualFortunePro}) {
-    app.ChartWindow();
     app.VerdictShown = kFlagSet;
-    app.ChartWindowActivated();
-    ASSERT_TRUE(app.chartToggleMenu.visible);
+    app.ChartWindow();  // opens active
+    ASSERT_TRUE(app.chartToggleMenu().visible);
     report(app);
     EXPECT_FALSE(app.HasChartWindow());
     EXPECT_EQ(app.ChartWindowOpen, "");
-    EXPECT_FALSE(app.chartToggleMenu.visible);
+    EXPECT_FALSE(app.chartToggleMenu().visible);
   }
   // Two runs for the same person give two windows with the same caption.
   ReportAnnualFortune(app);
@@ -170,7 +171,7 @@ TEST_F(DestinyRun, TargetBeforeTheBirthGivesNoneTexts) {
   app.request.BirthYear = RequestField::FromNumber(2200);  // born after "today"
   ReportDestinyDetail(app);
   EXPECT_TRUE(Contains(Last().text, "2200年2月3日23时左右出生。"));
-  EXPECT_TRUE(app.messageLog.empty());
+  EXPECT_TRUE(messages.log.empty());
 }
 
 TEST(EightCharacters, UnknownElementLeavesItsSpaces) {

@@ -7,6 +7,7 @@
 #include "destiny/texts_weighing.h"
 #include "destiny/weighing.h"
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 
 namespace hx {
 namespace {
@@ -125,6 +126,7 @@ TEST(BoneWeight, TellingVerses) {
 TEST(ReportWeighing, WholeTextOfAManBornAtHour23) {
   FixedClock clock({2025, 3, 8, 14, 5, 30});
   AppState app(&clock);
+  observe::MessageLog messages{app};
   app.request.PersonName = "李四";
   app.request.PersonSex = "男";
   app.request.BirthYear = RequestField::FromNumber(1990);
@@ -152,12 +154,13 @@ TEST(ReportWeighing, WholeTextOfAManBornAtHour23) {
       "        打印时间：  公元2025年03月08日14时05分。\r\n";
   EXPECT_EQ(w.text, expected);
   EXPECT_FALSE(app.HasChartWindow());
-  EXPECT_TRUE(app.messageLog.empty());
+  EXPECT_TRUE(messages.log.empty());
 }
 
 TEST(ReportWeighing, WholeTextOfAWomanBornAtHour23OnTheLastDay) {
   FixedClock clock({2024, 12, 31, 9, 0, 0});
   AppState app(&clock);
+  observe::MessageLog messages{app};
   app.ChartWindow();  // the verdict leaves an open chart window alone
   app.request.PersonName = "王芳";
   app.request.PersonSex = "女";

@@ -2,6 +2,7 @@
 
 #include "chart/laying.h"
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 
 namespace hx {
 namespace {
@@ -12,11 +13,11 @@ TEST(ChartWindowModel, CreatedInItsInitialStateByAnyAccess) {
   EXPECT_EQ(s.ChartWindowOpen, "");
   const ChartWindowModel& w = s.ChartWindow();
   EXPECT_EQ(s.ChartWindowOpen, "AA");
-  EXPECT_EQ(w.chartTitle, "甲子年甲子月甲子日甲子时");
-  EXPECT_EQ(w.dunJuTitle, "阳遁一局：甲子年月日时");
-  EXPECT_FALSE(w.dunJuTitleShown);
-  EXPECT_EQ(w.chartKey, "0000");
-  EXPECT_EQ(w.dateIndexKey, "000000");
+  EXPECT_EQ(w.chartTitle(), "甲子年甲子月甲子日甲子时");
+  EXPECT_EQ(w.dunJuTitle(), "阳遁一局：甲子年月日时");
+  EXPECT_FALSE(w.dunJuTitleShown());
+  EXPECT_EQ(w.chartKey(), "0000");
+  EXPECT_EQ(w.dateIndexKey(), "000000");
   EXPECT_EQ(w.Record(), LayChart("0101").value_or(ChartRecord{}));
   EXPECT_EQ(w.PalaceDigit(9), "9");
   EXPECT_EQ(w.PalaceDigit(5), "");
@@ -24,21 +25,27 @@ TEST(ChartWindowModel, CreatedInItsInitialStateByAnyAccess) {
 
 TEST(ChartWindowModel, ClosingDiscardsEverything) {
   AppState s;
-  s.ChartWindow().chartTitle = "x";
-  s.ChartWindow().dateIndexKey = "123456";
+  s.ChartWindow().SetChartTitle("x");
+  s.ChartWindow().SetDateIndexKey("123456");
   s.ChartWindow().WriteChart("0120");
   s.CloseChartWindow();
   EXPECT_EQ(s.ChartWindowOpen, "");
-  EXPECT_EQ(s.ChartWindow().chartTitle, "甲子年甲子月甲子日甲子时");
-  EXPECT_EQ(s.ChartWindow().dateIndexKey, "000000");
+  EXPECT_EQ(s.ChartWindow().chartTitle(), "甲子年甲子月甲子日甲子时");
+  EXPECT_EQ(s.ChartWindow().dateIndexKey(), "000000");
 }
 
-TEST(ChartWindowModel, TitleClicksSwap) {
-  ChartWindowModel w;
+TEST(ChartWindowModel, TitleClicksSwapAndEveryChangeIsAnnounced) {
+  AppState s;
+  observe::EventLog log(s);
+  ChartWindowModel& w = s.ChartWindow();
+  const int id = s.ChartWindowId();
+  log.events.clear();
   w.ShowChartAltTitle();
-  EXPECT_EQ(w.VisibleTitle(), w.dunJuTitle);
+  EXPECT_EQ(w.VisibleTitle(), w.dunJuTitle());
   w.ShowChartDateTitle();
-  EXPECT_EQ(w.VisibleTitle(), w.chartTitle);
+  EXPECT_EQ(w.VisibleTitle(), w.chartTitle());
+  w.WriteChart("0305");
+  EXPECT_EQ(log.WindowsOf(UiEventType::kWindowChanged), (std::vector<int>{id, id, id}));
 }
 
 TEST(ChartWindowModel, PalaceFiveIsNeverWritten) {
@@ -50,30 +57,28 @@ TEST(ChartWindowModel, PalaceFiveIsNeverWritten) {
 // The menu 图表 follows the active child window.
 TEST(ChartToggleMenuState, FollowsActivationOfTheTwoWindows) {
   AppState s;
-  EXPECT_FALSE(s.chartToggleMenu.visible);
+  EXPECT_FALSE(s.chartToggleMenu().visible);
   s.PeriodUnit = "时";
-  s.ChartWindow();
-  s.ChartWindowActivated();  // no verdict shown yet: unchanged
-  EXPECT_FALSE(s.chartToggleMenu.visible);
+  s.ChartWindow();  // opens active; no verdict shown yet: unchanged
+  EXPECT_FALSE(s.chartToggleMenu().visible);
 
   s.MaximiseVerdictWindow();  // creating it while a chart is open
   EXPECT_EQ(s.VerdictShown, "AA");
-  EXPECT_TRUE(s.chartToggleMenu.visible);
-  EXPECT_EQ(s.chartToggleMenu.caption, "显示图表");
+  EXPECT_TRUE(s.chartToggleMenu().visible);
+  EXPECT_EQ(s.chartToggleMenu().caption, "显示图表");
+  EXPECT_EQ(s.ActiveWindow(), s.VerdictWindowId());
 
-  s.VerdictWindowDeactivated();
-  EXPECT_FALSE(s.chartToggleMenu.visible);
-  s.ChartWindowActivated();
-  EXPECT_TRUE(s.chartToggleMenu.visible);
-  EXPECT_EQ(s.chartToggleMenu.caption, "显示解说");
+  s.WindowActivated(s.ChartWindowId());  // the verdict window deactivates first
+  EXPECT_TRUE(s.chartToggleMenu().visible);
+  EXPECT_EQ(s.chartToggleMenu().caption, "显示解说");
 
-  s.CloseChartWindow();
-  EXPECT_FALSE(s.chartToggleMenu.visible);
-  s.VerdictWindowActivated();  // no chart window: stays hidden
-  EXPECT_FALSE(s.chartToggleMenu.visible);
+  s.CloseChartWindow();  // the verdict window behind it becomes active
+  EXPECT_EQ(s.ActiveWindow(), s.VerdictWindowId());
+  EXPECT_FALSE(s.chartToggleMenu().visible);  // no chart window: stays hidden
 
   s.CloseVerdictWindow();
   EXPECT_EQ(s.VerdictShown, "");
+  EXPECT_EQ(s.ActiveWindow(), 0);
 }
 
 TEST(ChartToggleMenuState, DayReportShowsNoMenu) {
@@ -82,24 +87,78 @@ TEST(ChartToggleMenuState, DayReportShowsNoMenu) {
   s.ChartWindow();
   s.MaximiseVerdictWindow();
   EXPECT_EQ(s.VerdictShown, "");
-  EXPECT_FALSE(s.chartToggleMenu.visible);
+  EXPECT_FALSE(s.chartToggleMenu().visible);
 }
 
 TEST(ChartToggleMenuState, ToggleRaisesOrLowersTheChartWindow) {
   AppState s;
-  std::vector<UiEvent> events;
-  s.listener = [&](UiEvent e) { events.push_back(e); };
+  s.PeriodUnit = "时";
   s.ChartWindow();
-  s.chartToggleMenu.caption = "显示图表";
+  s.MaximiseVerdictWindow();  // 显示图表, verdict in front
+  observe::EventLog log(s);
   s.ToggleChartAndVerdict();
-  EXPECT_EQ(events.back(), UiEvent::kChartWindowRaise);
-  s.chartToggleMenu.caption = "显示解说";
-  s.ToggleChartAndVerdict();
-  EXPECT_EQ(events.back(), UiEvent::kChartWindowLower);
-  events.clear();
-  s.chartToggleMenu.caption = "其它";
-  s.ToggleChartAndVerdict();
-  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(log.WindowsOf(UiEventType::kWindowRaise), (std::vector<int>{s.ChartWindowId()}));
+  EXPECT_EQ(s.ActiveWindow(), s.ChartWindowId());
+  EXPECT_EQ(s.chartToggleMenu().caption, "显示解说");
+  log.events.clear();
+  s.ToggleChartAndVerdict();  // sent back: the verdict window comes to the front
+  EXPECT_EQ(log.WindowsOf(UiEventType::kWindowLower), (std::vector<int>{s.ChartWindowId()}));
+  EXPECT_EQ(s.ActiveWindow(), s.VerdictWindowId());
+  EXPECT_EQ(s.chartToggleMenu().caption, "显示图表");
+}
+
+// Activation is decided by the state: a minimised active window hands it on,
+// a closed one too, and a second report of an activation changes nothing.
+TEST(WindowRegistry, ActivationFollowsTheWindowInFront) {
+  AppState s;
+  const int page = s.RegisterCataloguePage();
+  EXPECT_EQ(s.catalogueToggleCaption(), "显示文档");
+  const int a = s.OpenTextWindow("甲", "一\r\n").id;
+  EXPECT_EQ(s.catalogueToggleCaption(), "显示目录");
+  const int b = s.OpenTextWindow("乙", "二\r\n").id;
+  EXPECT_EQ(s.windows().Stacking(), (std::vector<int>{b, a, page}));
+  s.WindowMinimised(b, true);
+  EXPECT_EQ(s.ActiveWindow(), a);
+  EXPECT_EQ(s.ActiveTextCaption, "甲");
+  s.WindowActivated(a);
+  EXPECT_EQ(s.ActiveWindow(), a);
+  s.WindowClosed(a);
+  // b is minimised: the page behind it takes over.
+  EXPECT_EQ(s.ActiveWindow(), page);
+  EXPECT_EQ(s.catalogueToggleCaption(), "显示文档");
+  s.ToggleCataloguePage();
+  EXPECT_EQ(s.windows().Stacking().back(), page);
+}
+
+TEST(WindowRegistry, FindsByCaptionAndTagInLoadingOrder) {
+  WindowRegistry r;
+  const int a = r.Add(WindowKind::kText, "命理基础");
+  const int b = r.Add(WindowKind::kWebPage, "使用说明", "/tmp/a.htm");
+  const int c = r.Add(WindowKind::kText, "命理基础");
+  EXPECT_EQ(r.FindByCaption("命理基础"), a);
+  EXPECT_EQ(r.FindByTag("/tmp/a.htm"), b);
+  EXPECT_EQ(r.FindByCaption("无"), 0);
+  r.Remove(a);
+  EXPECT_EQ(r.FindByCaption("命理基础"), c);
+  EXPECT_EQ(r.Stacking(), (std::vector<int>{c, b}));
+  r.ToBack(c);
+  EXPECT_EQ(r.FrontVisible(), b);
+}
+
+TEST(TalismanOpeners, SecondOpenRaisesTheWindowOfThatCaption) {
+  AppState s;
+  observe::EventLog log(s);
+  const int a = s.OpenTalismanWindow("奇门遁甲");
+  const int b = s.OpenTalismanWindow("祝由秘字");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(s.windows().Find(a)->caption, "符咒大全-奇门遁甲");
+  s.WindowMinimised(a, true);
+  EXPECT_EQ(s.OpenTalismanWindow("奇门遁甲"), a);
+  EXPECT_EQ(s.TalismanCategory, "奇门遁甲");
+  EXPECT_FALSE(s.windows().Find(a)->minimised);
+  EXPECT_EQ(s.ActiveWindow(), a);
+  EXPECT_EQ(log.WindowsOf(UiEventType::kWindowOpened), (std::vector<int>{a, b}));
+  EXPECT_EQ(log.WindowsOf(UiEventType::kWindowShown), (std::vector<int>{a}));
 }
 
 TEST(RequestFieldForms, KeepTheFormTheyWereStoredIn) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 #include "shell/date_dialog_model.h"
 #include "shell/dialog_launchers.h"
 #include "shell/request_record.h"
@@ -192,6 +193,7 @@ TEST(DateDialogModel, ConfirmWritesTheFieldsOfItsKind) {
   for (const auto& w : kWritten) {
     SCOPED_TRACE(w.kind);
     AppState s(&clock);
+    observe::MessageLog messages{s};
     s.request = Markers();
     DateDialogModel m;
     m.Prepare(w.kind, kNow);
@@ -218,13 +220,14 @@ TEST(DateDialogModel, ConfirmWritesTheFieldsOfItsKind) {
     EXPECT_EQ(r.TargetMonth.Text(), w.targetMonth);
     EXPECT_EQ(r.TargetDay.Text(), w.targetDay);
     EXPECT_EQ(r.TargetHour.Text(), w.targetHour);
-    EXPECT_TRUE(s.messageLog.empty());
+    EXPECT_TRUE(messages.log.empty());
   }
 }
 
 TEST(DateDialogModel, ProfessionalStyleRunsTheProfessionalReport) {
   FixedClock clock(kNow);
   AppState s(&clock);
+  observe::MessageLog messages{s};
   DateDialogModel m;
   m.Prepare(kKindAnnual, kNow);
   m.name = "王五";
@@ -251,11 +254,12 @@ TEST(DateDialogModel, RefusesAMissingName) {
     for (const char* name : {"", "   "}) {
       SCOPED_TRACE(std::string(kind) + " [" + name + "]");
       AppState s(&clock);
+      observe::MessageLog messages{s};
       DateDialogModel m = Birth1980(kind, name);
       // Target before the birth as well: the name is checked first.
       m.lists[L::kTargetYear].Select(0);
       EXPECT_EQ(m.Confirm(s), DateCalculation::kNone);
-      EXPECT_EQ(s.messageLog, std::vector<std::string>{"请输入算命者的姓名！！！"});
+      EXPECT_EQ(messages.log, std::vector<std::string>{"请输入算命者的姓名！！！"});
       // The refused confirmation has written the request all the same.
       EXPECT_EQ(s.request.PersonName, "");
       EXPECT_EQ(s.request.BirthYear.Text(), "1980");
@@ -263,6 +267,7 @@ TEST(DateDialogModel, RefusesAMissingName) {
   }
   // The chart kinds ask for no name.
   AppState s(&clock);
+  observe::MessageLog messages{s};
   DateDialogModel m;
   m.Prepare(kKindHour, kNow);
   EXPECT_EQ(m.Confirm(s), DateCalculation::kHourChart);
@@ -286,13 +291,14 @@ TEST(DateDialogModel, AnnualTargetMayNotPrecedeTheBirth) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) + " " +
                  std::to_string(c.hour));
     AppState s(&clock);
+    observe::MessageLog messages{s};
     DateDialogModel m = Birth1980(kKindAnnual, "赵六");
     m.lists[L::kTargetYear].Select(c.year - 1864);
     m.lists[L::kTargetMonth].Select(c.month - 1);
     m.lists[L::kTargetDay].Select(c.day - 1);
     m.lists[L::kTargetHour].Select(c.hour);
     EXPECT_EQ(m.Confirm(s), c.refused ? DateCalculation::kNone : DateCalculation::kAnnualFortune);
-    EXPECT_EQ(s.messageLog, c.refused ? std::vector<std::string>{"选择的流年日期不得早于出生日期！！"}
+    EXPECT_EQ(messages.log, c.refused ? std::vector<std::string>{"选择的流年日期不得早于出生日期！！"}
                                       : std::vector<std::string>{});
   }
 }
@@ -300,6 +306,7 @@ TEST(DateDialogModel, AnnualTargetMayNotPrecedeTheBirth) {
 TEST(DateDialogModel, LunarMonthChartSendsTwelve) {
   FixedClock clock(kNow);
   AppState s(&clock);
+  observe::MessageLog messages{s};
   DateDialogModel m;
   m.Prepare(kKindMonth, kNow);
   EXPECT_EQ(m.lists[L::kTargetMonth].entries[11], "农历12");
@@ -314,6 +321,7 @@ TEST(DateDialogModel, AClockBeforeTheFirstYearLeavesTheYearUnselected) {
   const LocalDateTime early{1800, 1, 5, 9, 0, 0};
   FixedClock clock(early);
   AppState s(&clock);
+  observe::MessageLog messages{s};
   s.request.TargetYear = RequestField::FromText("1999");
   DateDialogModel m;
   m.Prepare(kKindYear, early);
@@ -333,6 +341,7 @@ TEST(DialogLaunchers, SetTheKindThenShowTheDialog) {
   };
   for (const auto& [launch, kind] : launchers) {
     AppState s;
+    observe::MessageLog messages{s};
     std::string seen;
     launch(s, [&] { seen = s.RequestKind; });
     EXPECT_EQ(seen, kind);
@@ -349,6 +358,7 @@ TEST(DialogLaunchers, SetTheKindThenShowTheDialog) {
 // The remembered text window and the active document kind.
 TEST(TextWindowState, ActivationAndChangesRememberTheWindow) {
   AppState s;
+  const int page = s.RegisterCataloguePage();
   int a = s.OpenTextWindow("", "", 12).id;
   // Caption before text: the change event records the final caption.
   s.SetTextWindowCaption(a, "甲命运详解.txt");
@@ -363,35 +373,31 @@ TEST(TextWindowState, ActivationAndChangesRememberTheWindow) {
   s.SetTextWindowCaption(b, "乙流年运程.txt");
   EXPECT_EQ(s.ActiveTextCaption, "");
   EXPECT_EQ(s.ActiveTextContent, "二\r\n");
-  s.TextWindowActivated(b);
+  s.WindowActivated(page);
+  s.WindowActivated(b);
   EXPECT_EQ(s.ActiveDocumentKind, "占卜断言");
   EXPECT_EQ(s.ActiveTextCaption, "乙流年运程.txt");
 
   // Another window takes over (the catalogue page): the kind empties, the
   // remembered window stays.
-  s.TextWindowDeactivated(b);
+  s.WindowActivated(page);
   EXPECT_EQ(s.ActiveDocumentKind, "");
   EXPECT_EQ(s.ActiveTextCaption, "乙流年运程.txt");
   EXPECT_EQ(s.ActiveTextWindowId, b);
-
-  // A document window activated before the text window's deactivation
-  // arrives keeps its kind.
-  s.TextWindowActivated(a);
-  s.ActiveDocumentKind = "吉凶断言";
-  s.TextWindowDeactivated(a);
-  EXPECT_EQ(s.ActiveDocumentKind, "吉凶断言");
 
   // A window opened with its text is remembered at once; two windows with
   // one caption are told apart.
   int c = s.OpenTextWindow("甲命运详解.txt", "三\r\n", 12).id;
   EXPECT_EQ(s.ActiveTextWindowId, c);
-  s.TextWindowActivated(a);
-  s.TextWindowActivated(c);
+  s.WindowActivated(a);
+  s.WindowActivated(c);
   EXPECT_EQ(s.ActiveTextWindowId, c);
   EXPECT_EQ(s.ActiveTextContent, "三\r\n");
+  // Closing it hands activation to the window behind it.
   s.CloseTextWindow(c);
-  EXPECT_EQ(s.ActiveDocumentKind, "");
-  EXPECT_EQ(s.ActiveTextCaption, "甲命运详解.txt");  // never cleared
+  EXPECT_EQ(s.ActiveWindow(), a);
+  EXPECT_EQ(s.ActiveTextWindowId, a);
+  EXPECT_EQ(s.ActiveTextContent, "一\r\n");
 }
 
 }  // namespace

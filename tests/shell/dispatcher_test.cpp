@@ -27,9 +27,9 @@ TEST(Dispatcher, KeyAndDunJuTitleOfACode) {
     // The dispatcher puts both into the window and shows the date title.
     s.ChartCode = c.code;
     SelectChart(s);
-    EXPECT_EQ(s.ChartWindow().chartKey, c.key) << c.code;
-    EXPECT_EQ(s.ChartWindow().dunJuTitle, c.title) << c.code;
-    EXPECT_FALSE(s.ChartWindow().dunJuTitleShown) << c.code;
+    EXPECT_EQ(s.ChartWindow().chartKey(), c.key) << c.code;
+    EXPECT_EQ(s.ChartWindow().dunJuTitle(), c.title) << c.code;
+    EXPECT_FALSE(s.ChartWindow().dunJuTitleShown()) << c.code;
   }
 }
 
@@ -54,8 +54,8 @@ TEST(Dispatcher, EveryValidCodeLaysItsOwnChart) {
       ASSERT_TRUE(record.has_value()) << code;
       EXPECT_EQ(s.ChartWindow().Record(), *record) << code;
       EXPECT_EQ(s.ChartCode, code);
-      EXPECT_EQ(s.ChartWindow().chartKey, ChartKeyOf(code)) << code;
-      keys.insert(s.ChartWindow().chartKey);
+      EXPECT_EQ(s.ChartWindow().chartKey(), ChartKeyOf(code)) << code;
+      keys.insert(s.ChartWindow().chartKey());
     }
   EXPECT_EQ(valid, 1080);
   EXPECT_EQ(keys.size(), 1080u);
@@ -67,7 +67,7 @@ TEST(Dispatcher, EveryValidCodeLaysItsOwnChart) {
     SelectChart(s);
     ASSERT_TRUE(s.HasChartWindow());
     EXPECT_TRUE(s.ChartWindow().Record() == *LayChart(code)) << code;
-    EXPECT_EQ(s.ChartWindow().chartKey, ChartKeyOf(code)) << code;
+    EXPECT_EQ(s.ChartWindow().chartKey(), ChartKeyOf(code)) << code;
   }
 }
 
@@ -85,14 +85,14 @@ TEST(Dispatcher, InvalidCodeChangesNothing) {
       s.ChartCode = code;
       SelectChart(s);
       EXPECT_EQ(s.ChartWindow().Record(), before) << start.code << " then \"" << code << '"';
-      EXPECT_EQ(s.ChartWindow().chartKey, start.key) << start.code << " then \"" << code << '"';
-      EXPECT_EQ(s.ChartWindow().dunJuTitle, start.title) << start.code << " then \"" << code << '"';
-      EXPECT_EQ(s.ChartWindow().dunJuTitleShown, start.altTitleShown) << start.code << " then \"" << code << '"';
+      EXPECT_EQ(s.ChartWindow().chartKey(), start.key) << start.code << " then \"" << code << '"';
+      EXPECT_EQ(s.ChartWindow().dunJuTitle(), start.title) << start.code << " then \"" << code << '"';
+      EXPECT_EQ(s.ChartWindow().dunJuTitleShown(), start.altTitleShown) << start.code << " then \"" << code << '"';
     }
     // A valid code shows the date title again.
     s.ChartCode = "0101";
     SelectChart(s);
-    EXPECT_FALSE(s.ChartWindow().dunJuTitleShown);
+    EXPECT_FALSE(s.ChartWindow().dunJuTitleShown());
   }
   // Without a window, an invalid code opens none.
   for (const char* code : kInvalid) {

@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 #include "shell/launchers.h"
 
 namespace hx {
@@ -21,10 +22,11 @@ class RecordingServices : public NullVerdictServices {
 class LauncherTest : public ::testing::Test {
  protected:
   LauncherTest() : clock({2024, 3, 5, 7, 41, 0}), state(&clock, &services) {}
-  std::string Title() { return state.HasChartWindow() ? state.PeekChartWindow()->chartTitle : ""; }
+  std::string Title() { return state.HasChartWindow() ? state.PeekChartWindow()->chartTitle() : ""; }
   FixedClock clock;
   RecordingServices services;
   AppState state;
+  observe::MessageLog messages{state};
 };
 
 TEST_F(LauncherTest, FieldsTakeTheClockInTheirForms) {
@@ -66,7 +68,7 @@ TEST_F(LauncherTest, MidnightHourIsTwoDigits) {
   RequestCurrentHourChart(state);
   EXPECT_EQ(state.request.TargetHour.Text(), "00");
   EXPECT_EQ(Title(), "公元2030年12月31日00时吉凶方位");
-  EXPECT_TRUE(state.messageLog.empty());
+  EXPECT_TRUE(messages.log.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chart/dispatcher.h"
 #include "chart/laying.h"
 #include "shell/chart_commands.h"
+#include "support/state_observers.h"
 #include "shell/app_state.h"
 
 namespace hx {
@@ -74,18 +75,16 @@ class RecordingServices : public NullVerdictServices {
  public:
   std::vector<std::string> judged;  // period and title at each report
   void BuildVerdictReport(AppState& s) override {
-    judged.push_back(s.PeriodUnit + "|" + s.ChartWindow().chartTitle + "|" + s.ChartWindow().chartKey);
+    judged.push_back(s.PeriodUnit + "|" + s.ChartWindow().chartTitle() + "|" + s.ChartWindow().chartKey());
   }
 };
 
 class PickChartTest : public ::testing::Test {
  protected:
-  PickChartTest() : state(nullptr, &services) {
-    state.listener = [this](UiEvent e) { events.push_back(e); };
-  }
+  PickChartTest() : state(nullptr, &services) {}
   RecordingServices services;
   AppState state;
-  std::vector<UiEvent> events;
+  observe::EventLog log{state};
 };
 
 TEST_F(PickChartTest, ConfirmShowsThePickedChartInFront) {
@@ -100,26 +99,26 @@ TEST_F(PickChartTest, ConfirmShowsThePickedChartInFront) {
   ASSERT_TRUE(state.HasChartWindow());
   const ChartWindowModel& w = *state.PeekChartWindow();
   EXPECT_EQ(w.Record(), *LayChart("1960"));
-  EXPECT_EQ(w.chartTitle, "阴遁九局：癸亥年月日时吉凶图");
-  EXPECT_EQ(w.dunJuTitle, "阴遁九局：癸亥年月日时");
-  EXPECT_EQ(w.chartKey, "1959");
-  EXPECT_EQ(w.dateIndexKey, "000000");
-  EXPECT_FALSE(w.dunJuTitleShown);
-  ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.back(), UiEvent::kChartWindowRaise);
+  EXPECT_EQ(w.chartTitle(), "阴遁九局：癸亥年月日时吉凶图");
+  EXPECT_EQ(w.dunJuTitle(), "阴遁九局：癸亥年月日时");
+  EXPECT_EQ(w.chartKey(), "1959");
+  EXPECT_EQ(w.dateIndexKey(), "000000");
+  EXPECT_FALSE(w.dunJuTitleShown());
+  ASSERT_FALSE(log.events.empty());
+  EXPECT_EQ(log.events.back(), (UiEvent{UiEventType::kWindowRaise, state.ChartWindowId()}));
   EXPECT_TRUE(services.judged.empty());  // a pick writes no report
 }
 
 TEST_F(PickChartTest, PickingShowsTheChartTitleAgainAndKeepsTheDateKey) {
   ChartWindowModel& w = state.ChartWindow();
-  w.dateIndexKey = "401321";
+  w.SetDateIndexKey("401321");
   w.ShowChartAltTitle();
   state.PeriodUnit = "时";
   state.PillarsLine = "x";
   PickChart(state, [](AppState& s) { ConfirmChartPick(s, ChartPickerModel{}); });
-  EXPECT_EQ(w.chartTitle, "阳遁一局：甲子年月日时吉凶图");
-  EXPECT_FALSE(w.dunJuTitleShown);
-  EXPECT_EQ(w.dateIndexKey, "401321");
+  EXPECT_EQ(w.chartTitle(), "阳遁一局：甲子年月日时吉凶图");
+  EXPECT_FALSE(w.dunJuTitleShown());
+  EXPECT_EQ(w.dateIndexKey(), "401321");
   EXPECT_EQ(state.PeriodUnit, "时");
   EXPECT_EQ(state.PillarsLine, "x");
 }
@@ -135,7 +134,7 @@ TEST_F(PickChartTest, CancelOrCloseBoxChangesNothing) {
   EXPECT_EQ(state.ChartCode, "");
   EXPECT_EQ(state.PickedChartTitle, "");
   EXPECT_FALSE(state.HasChartWindow());
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(log.events.empty());
 }
 
 TEST_F(PickChartTest, JudgingWithoutAChartWindowJudgesTheInitialChart) {

@@ -8,6 +8,7 @@
 #include "chart/dispatcher.h"
 #include "common/text.h"
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 
 namespace hx {
 namespace {
@@ -55,6 +56,7 @@ class RequestTest : public ::testing::Test {
 
   RecordingServices services;
   AppState state;
+  observe::MessageLog messages{state};
 };
 
 TEST_F(RequestTest, YearCharts) {
@@ -64,16 +66,16 @@ TEST_F(RequestTest, YearCharts) {
     DialogDate(c.y, 1);
     ComputeYearChart(state);
     EXPECT_EQ(state.ChartCode, c.code) << c.y;
-    EXPECT_EQ(state.ChartWindow().dateIndexKey, c.key) << c.y;
+    EXPECT_EQ(state.ChartWindow().dateIndexKey(), c.key) << c.y;
   }
   state.request.TargetYear = RequestField::FromClock(2024, 4);
   services.calls.clear();
   ComputeYearChart(state);
   const ChartWindowModel& w = state.ChartWindow();
-  EXPECT_EQ(w.chartTitle, "公元2024年吉凶方位（当年立春至来年立春）");
-  EXPECT_EQ(w.chartKey, "1740");
-  EXPECT_EQ(w.dunJuTitle, "阴遁七局：甲辰年月日时");
-  EXPECT_FALSE(w.dunJuTitleShown);
+  EXPECT_EQ(w.chartTitle(), "公元2024年吉凶方位（当年立春至来年立春）");
+  EXPECT_EQ(w.chartKey(), "1740");
+  EXPECT_EQ(w.dunJuTitle(), "阴遁七局：甲辰年月日时");
+  EXPECT_FALSE(w.dunJuTitleShown());
   EXPECT_EQ(state.PeriodUnit, "年");
   EXPECT_EQ(services.pillarsAtReport, Pillars("甲辰年"));
   EXPECT_EQ(services.calls, (std::vector<std::string>{"report"}));
@@ -93,8 +95,8 @@ TEST_F(RequestTest, MonthCharts) {
     DialogDate(c.y, c.m);
     ComputeMonthChart(state);
     EXPECT_EQ(state.ChartCode, c.code) << c.y << "/" << c.m;
-    EXPECT_EQ(state.ChartWindow().dateIndexKey, c.key) << c.y << "/" << c.m;
-    EXPECT_EQ(state.ChartWindow().chartTitle, c.title);
+    EXPECT_EQ(state.ChartWindow().dateIndexKey(), c.key) << c.y << "/" << c.m;
+    EXPECT_EQ(state.ChartWindow().chartTitle(), c.title);
     EXPECT_EQ(state.request.TargetYear.Value(), c.yearAfter);
     EXPECT_EQ(state.request.TargetMonth.Value(), c.monthAfter);
     EXPECT_EQ(state.PeriodUnit, "月");
@@ -106,7 +108,7 @@ TEST_F(RequestTest, MonthCharts) {
   state.request.TargetYear = RequestField::FromClock(2024, 4);
   state.request.TargetMonth = RequestField::FromNumber(2);
   ComputeMonthChart(state);
-  EXPECT_EQ(state.ChartWindow().chartTitle, "公元2024年农历2月吉凶方位");
+  EXPECT_EQ(state.ChartWindow().chartTitle(), "公元2024年农历2月吉凶方位");
 }
 
 TEST_F(RequestTest, DayRequestLaysRingsWritesTheReportAndClosesTheChartWindow) {
@@ -137,8 +139,8 @@ TEST_F(RequestTest, DayRequestTitleAndKeySeenByTheReport) {
   struct TitleProbe : RecordingServices {
     std::string title, key;
     void WriteDayReport(AppState& s) override {
-      title = s.ChartWindow().chartTitle;
-      key = s.ChartWindow().dateIndexKey;
+      title = s.ChartWindow().chartTitle();
+      key = s.ChartWindow().dateIndexKey();
     }
   } probe;
   state.setVerdictServices(&probe);
@@ -169,30 +171,30 @@ TEST_F(RequestTest, HourCharts) {
     services.calls.clear();
     ComputeHourChart(state);
     const ChartWindowModel& w = state.ChartWindow();
-    EXPECT_EQ(w.chartKey, ChartKeyOf(c.chart)) << c.y << "-" << c.m << "-" << c.d << " " << c.h;
+    EXPECT_EQ(w.chartKey(), ChartKeyOf(c.chart)) << c.y << "-" << c.m << "-" << c.d << " " << c.h;
     EXPECT_EQ(state.ChartCode, c.dayCode);
-    if (c.key) { EXPECT_EQ(w.dateIndexKey, c.key); }
+    if (c.key) { EXPECT_EQ(w.dateIndexKey(), c.key); }
     EXPECT_EQ(state.PeriodUnit, "时");
     const char* rings = c.dayCode[0] == '0' ? "yang" : "yin";
     EXPECT_EQ(services.calls, (std::vector<std::string>{rings, "report", "summary"}));
   }
   ClockDate(2024, 2, 10, 9);
   ComputeHourChart(state);
-  EXPECT_EQ(state.ChartWindow().dunJuTitle, "阳遁二局：己巳年月日时");
+  EXPECT_EQ(state.ChartWindow().dunJuTitle(), "阳遁二局：己巳年月日时");
   EXPECT_EQ(services.pillarsAtReport, Pillars("甲辰年丙寅月甲辰日己巳时"));
   ClockDate(2024, 3, 5, 9);
   ComputeHourChart(state);
-  EXPECT_EQ(state.ChartWindow().chartTitle, "公元2024年03月05日09时吉凶方位");
+  EXPECT_EQ(state.ChartWindow().chartTitle(), "公元2024年03月05日09时吉凶方位");
   DialogDate(2024, 3, 5, 9);
   ComputeHourChart(state);
-  EXPECT_EQ(state.ChartWindow().chartTitle, "公元2024年3月5日9时吉凶方位");
+  EXPECT_EQ(state.ChartWindow().chartTitle(), "公元2024年3月5日9时吉凶方位");
 }
 
 TEST_F(RequestTest, RefusedRequestsShowTheirMessageAndChangeNothing) {
   DialogDate(2024, 2, 10, 9);
   ComputeHourChart(state);
   const std::string code = state.ChartCode, unit = state.PeriodUnit;
-  const std::string key = state.ChartWindow().dateIndexKey, title = state.ChartWindow().chartTitle;
+  const std::string key = state.ChartWindow().dateIndexKey(), title = state.ChartWindow().chartTitle();
 
   struct Case { void (*request)(AppState&); int y, m, d, h; const char* message; };
   const Case cases[] = {
@@ -220,16 +222,16 @@ TEST_F(RequestTest, RefusedRequestsShowTheirMessageAndChangeNothing) {
   };
   for (const Case& c : cases) {
     DialogDate(c.y, c.m, c.d, c.h);
-    state.messageLog.clear();
+    messages.log.clear();
     services.calls.clear();
     c.request(state);
-    EXPECT_EQ(state.messageLog, (std::vector<std::string>{c.message})) << c.y << "/" << c.m << "/" << c.d;
+    EXPECT_EQ(messages.log, (std::vector<std::string>{c.message})) << c.y << "/" << c.m << "/" << c.d;
     EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(state.ChartCode, code);
     EXPECT_EQ(state.PeriodUnit, unit);
     ASSERT_TRUE(state.HasChartWindow());
-    EXPECT_EQ(state.ChartWindow().dateIndexKey, key);
-    EXPECT_EQ(state.ChartWindow().chartTitle, title);
+    EXPECT_EQ(state.ChartWindow().dateIndexKey(), key);
+    EXPECT_EQ(state.ChartWindow().chartTitle(), title);
   }
   EXPECT_EQ(std::string(kYearTooEarly), "    年份过早，本程序的应用范围在1864年以后！");
   EXPECT_EQ(std::string(kBadMonth), "    月份输入错误，请输入“01-12”之间的数！");
@@ -243,7 +245,7 @@ TEST_F(RequestTest, ChartRequestsShowTheChartWindowEvenWhenRefused) {
     DialogDate(1863, 1, 1, 0);
     request(state);
     EXPECT_TRUE(state.HasChartWindow());
-    EXPECT_EQ(state.ChartWindow().chartTitle, "甲子年甲子月甲子日甲子时");
+    EXPECT_EQ(state.ChartWindow().chartTitle(), "甲子年甲子月甲子日甲子时");
   }
   // A refused day request leaves a closed chart window closed.
   state.CloseChartWindow();
@@ -263,8 +265,8 @@ TEST(PillarsLine, FollowsThePeriodUnit) {
            Case{"年", "000000", "0000", "甲子年"},
        }) {
     s.PeriodUnit = c.unit;
-    s.ChartWindow().dateIndexKey = c.dateKey;
-    s.ChartWindow().chartKey = c.chartKey;
+    s.ChartWindow().SetDateIndexKey(c.dateKey);
+    s.ChartWindow().SetChartKey(c.chartKey);
     BuildLunarHeading(s);
     EXPECT_EQ(s.PillarsLine, Spaces(30) + "（农历" + c.line + "吉凶方位）") << c.unit;
   }

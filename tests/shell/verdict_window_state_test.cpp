@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 
 namespace hx {
 namespace {
@@ -9,22 +10,22 @@ namespace {
 // active, and leaves another window's kind alone.
 TEST(VerdictWindowState, KeepsTheActiveDocumentKind) {
   AppState s;
+  const int page = s.RegisterCataloguePage();
   s.PeriodUnit = "时";
   s.VerdictWindow();
   EXPECT_EQ(s.ActiveDocumentKind, "吉凶断言");
-  s.VerdictWindowDeactivated();
+  s.WindowActivated(page);
   EXPECT_EQ(s.ActiveDocumentKind, "");
-  s.VerdictWindowActivated();
+  s.WindowActivated(s.VerdictWindowId());
   EXPECT_EQ(s.ActiveDocumentKind, "吉凶断言");
 
-  // A text window activated first and the verdict's late deactivation.
-  s.ActiveDocumentKind = "占卜断言";
-  s.VerdictWindowDeactivated();
+  // A text window takes over and keeps its own kind.
+  const int text = s.OpenTextWindow("报告.txt", "x\r\n").id;
   EXPECT_EQ(s.ActiveDocumentKind, "占卜断言");
-
-  s.VerdictWindowActivated();
+  s.WindowActivated(s.VerdictWindowId());
   s.CloseVerdictWindow();
-  EXPECT_EQ(s.ActiveDocumentKind, "");
+  EXPECT_EQ(s.ActiveWindow(), text);
+  EXPECT_EQ(s.ActiveDocumentKind, "占卜断言");
   EXPECT_EQ(s.VerdictShown, "");
   // A day report sets the kind but offers no chart.
   s.PeriodUnit = "日";
@@ -35,12 +36,12 @@ TEST(VerdictWindowState, KeepsTheActiveDocumentKind) {
 
 TEST(VerdictWindowState, RaisingTheChartWindowCreatesIt) {
   AppState s;
-  std::vector<UiEvent> events;
-  s.listener = [&](UiEvent e) { events.push_back(e); };
+  observe::EventLog log(s);
   s.RaiseChartWindow();
   EXPECT_TRUE(s.HasChartWindow());
   EXPECT_EQ(s.ChartWindowOpen, "AA");
-  EXPECT_EQ(events, (std::vector<UiEvent>{UiEvent::kChartWindowShown, UiEvent::kChartWindowRaise}));
+  const int id = s.ChartWindowId();
+  EXPECT_EQ(log.events, (std::vector<UiEvent>{{UiEventType::kWindowOpened, id}, {UiEventType::kWindowRaise, id}}));
 }
 
 }  // namespace

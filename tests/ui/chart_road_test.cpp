@@ -122,16 +122,16 @@ TEST_F(ChartRoad, HourRequestEndToEnd) {
   AppState headless(&clock, &reports2);
   RequestCurrentHourChart(headless);
   const ChartWindowModel& model = *state.PeekChartWindow();
-  EXPECT_EQ(model.chartKey, headless.PeekChartWindow()->chartKey);
-  EXPECT_EQ(model.Record(), *LayChart(CodeOfKey(model.chartKey)));
+  EXPECT_EQ(model.chartKey(), headless.PeekChartWindow()->chartKey());
+  EXPECT_EQ(model.Record(), *LayChart(CodeOfKey(model.chartKey())));
   ExpectChartShown(model.Record());
 
   ChartWindow* cw = mw.chartWindow();
   EXPECT_EQ(cw->chartTitleLabel()->text(), QStringLiteral("公元2024年03月05日07时吉凶方位"));
   EXPECT_FALSE(cw->chartTitleLabel()->isHidden());
   EXPECT_TRUE(cw->dunJuTitleLabel()->isHidden());
-  EXPECT_EQ(cw->findChild<QLabel*>(QStringLiteral("Label8"))->text(), Q(model.chartKey));
-  EXPECT_EQ(cw->findChild<QLabel*>(QStringLiteral("Label9"))->text(), Q(model.dateIndexKey));
+  EXPECT_EQ(cw->findChild<QLabel*>(QStringLiteral("Label8"))->text(), Q(model.chartKey()));
+  EXPECT_EQ(cw->findChild<QLabel*>(QStringLiteral("Label9"))->text(), Q(model.dateIndexKey()));
 
   VerdictWindow* vw = mw.verdictWindow();
   ASSERT_NE(vw, nullptr);

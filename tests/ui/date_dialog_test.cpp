@@ -19,6 +19,7 @@
 #include "destiny/report_runs.h"
 #include "destiny/weighing.h"
 #include "shell/app_state.h"
+#include "support/state_observers.h"
 #include "shell/dialog_launchers.h"
 #include "ui/date_dialog.h"
 #include "ui/dialog_commands.h"
@@ -51,13 +52,11 @@ class DialogTest : public ::testing::Test {
   void SetUp() override {
     window = std::make_unique<MainWindow>(state);
     window->show();
-    area = InstallDialogCommands(*window, state);
-    state.messageSink = nullptr;  // messages are read from the log
+    InstallDialogCommands(*window, state);
+    // Messages are read from the log, not shown.
+    state.messageSink = [this](const std::string& text) { messages.log.push_back(text); };
   }
-  void TearDown() override {
-    window.reset();
-    state.listener = nullptr;
-  }
+  void TearDown() override { window.reset(); }
 
   // Chooses the menu command of `kind`; `work` runs on the dialog it opens.
   // A dialog still open afterwards is cancelled so that no test can hang.
@@ -89,8 +88,8 @@ class DialogTest : public ::testing::Test {
   FixedClock clock{LocalDateTime{2024, 3, 31, 14, 25, 0}};
   ReportServices reports;
   AppState state{&clock, &reports};
+  observe::MessageLog messages{state};
   std::unique_ptr<MainWindow> window;
-  TextWindowArea* area = nullptr;
 };
 
 TEST_F(DialogTest, ArrangedForEachKindAndCancelledWritesNothing) {
@@ -129,7 +128,7 @@ TEST_F(DialogTest, ArrangedForEachKindAndCancelledWritesNothing) {
     });
   }
   EXPECT_EQ(state.request.TargetYear.Text(), "1999");
-  EXPECT_TRUE(state.messageLog.empty());
+  EXPECT_TRUE(messages.log.empty());
   EXPECT_TRUE(TextSubWindows().empty());
 }
 
@@ -141,7 +140,7 @@ TEST_F(DialogTest, ChartRequestsShowTheDialogsNumbers) {
   });
   EXPECT_EQ(state.request.TargetMonth.Text(), "3");
   ASSERT_TRUE(state.HasChartWindow());
-  EXPECT_EQ(state.ChartWindow().chartTitle, "公元2030年农历3月吉凶方位");
+  EXPECT_EQ(state.ChartWindow().chartTitle(), "公元2030年农历3月吉凶方位");
   EXPECT_EQ(state.PeriodUnit, "月");
 
   WithDialog("时吉凶图", [&](DateDialog& d) {
@@ -152,12 +151,12 @@ TEST_F(DialogTest, ChartRequestsShowTheDialogsNumbers) {
     PressOk(d);
   });
   ASSERT_TRUE(state.HasChartWindow());
-  EXPECT_EQ(state.ChartWindow().chartTitle, "公元2030年3月5日7时吉凶方位");
+  EXPECT_EQ(state.ChartWindow().chartTitle(), "公元2030年3月5日7时吉凶方位");
   EXPECT_EQ(state.PeriodUnit, "时");
   ASSERT_NE(window->verdictSubWindow(), nullptr);
   EXPECT_EQ(window->verdictSubWindow()->windowTitle().toStdString(), "公元2030年3月5日7时吉凶方位.txt");
   EXPECT_NE(state.VerdictWindowText().find("公元2030年3月5日7时吉凶方位"), std::string::npos);
-  EXPECT_TRUE(state.messageLog.empty());
+  EXPECT_TRUE(messages.log.empty());
 }
 
 TEST_F(DialogTest, RefusalsLeaveTheDialogOpen) {
@@ -165,8 +164,8 @@ TEST_F(DialogTest, RefusalsLeaveTheDialogOpen) {
     SetName(d, QStringLiteral("   "));
     PressOk(d);
     EXPECT_TRUE(d.isVisible());
-    ASSERT_EQ(state.messageLog.size(), 1u);
-    EXPECT_EQ(state.messageLog[0], "请输入算命者的姓名！！！");
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0], "请输入算命者的姓名！！！");
     SetName(d, QStringLiteral(" 张三 "));
     Pick(d, L::kBirthYear, "1864");
     Pick(d, L::kBirthMonth, "农历1");
@@ -175,7 +174,7 @@ TEST_F(DialogTest, RefusalsLeaveTheDialogOpen) {
     PressOk(d);
     EXPECT_FALSE(d.isVisible());
   });
-  EXPECT_EQ(state.messageLog.size(), 1u);
+  EXPECT_EQ(messages.log.size(), 1u);
   EXPECT_EQ(state.request.PersonName, "张三");
   // The report ran after the dialog closed and opened its window.
   ASSERT_EQ(TextSubWindows().size(), 1u);
@@ -194,7 +193,7 @@ TEST_F(DialogTest, AnnualTargetBeforeTheBirthIsRefused) {
     Pick(d, L::kTargetHour, "7-8");
     PressOk(d);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(state.messageLog, std::vector<std::string>{"选择的流年日期不得早于出生日期！！"});
+    EXPECT_EQ(messages.log, std::vector<std::string>{"选择的流年日期不得早于出生日期！！"});
     d.reject();
   });
   EXPECT_TRUE(TextSubWindows().empty());
@@ -308,7 +307,7 @@ TEST_F(DialogTest, DestinyReportsOpenTheirTextWindows) {
       EXPECT_EQ(state.request.TargetHour.Text(), "0");
     }
   }
-  EXPECT_TRUE(state.messageLog.empty());
+  EXPECT_TRUE(messages.log.empty());
 }
 
 TEST_F(DialogTest, MenuActionsOpenTheDialog) {

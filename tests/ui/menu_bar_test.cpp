@@ -154,14 +154,9 @@ class Arrangement : public ::testing::Test {
   Arrangement() : mw(state) {
     mw.resize(1000, 700);
     mw.show();
-    for (const char* t : {"一", "二", "三"}) {
-      auto* w = new QPlainTextEdit;
-      w->setWindowTitle(QString::fromUtf8(t));
-      subs.append(mw.addChild(w));
-    }
-    catalogue = mw.addChild(new QWidget);
-    catalogue->setWindowTitle(QStringLiteral("目录页"));
-    mw.setCatalogueWindow(catalogue);
+    mw.setWindowFactory(WindowKind::kCatalogue, [](int) { return new QWidget; });
+    catalogue = mw.subWindow(state.RegisterCataloguePage());
+    for (const char* t : {"一", "二", "三"}) subs.append(mw.subWindow(state.OpenTextWindow(t, "").id));
     catalogue->setGeometry(5, 5, 50, 50);
   }
   QRect Area() const { return mw.mdiArea()->viewport()->rect(); }
@@ -232,15 +227,29 @@ TEST_F(Arrangement, WindowMenuListsTheChildWindows) {
       texts << a->text();
       if (a->text().endsWith(QStringLiteral("二"))) second = a;
     }
-  EXPECT_EQ(texts, (QStringList{"&1 一", "&2 二", "&3 三", "&4 目录页"}));
+  EXPECT_EQ(texts, (QStringList{"&1 目录", "&2 一", "&3 二", "&4 三"}));
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isChecked());
+  // Only the active window carries a check mark.
+  for (QAction* a : windowMenu->actions())
+    if (a != second && !a->isSeparator() && a->objectName().isEmpty()) EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
   // Rebuilt, not appended to, each time it opens; choosing one activates it.
   emit windowMenu->aboutToShow();
   EXPECT_EQ(windowMenu->actions().size(), 4 + 1 + 4);
   for (QAction* a : windowMenu->actions())
-    if (a->text() == QStringLiteral("&3 三")) a->trigger();
+    if (a->text() == QStringLiteral("&4 三")) a->trigger();
   EXPECT_EQ(mw.mdiArea()->activeSubWindow(), subs[2]);
+  EXPECT_EQ(state.ActiveWindow(), state.windows().Windows().back().id);
+}
+
+TEST_F(Arrangement, WindowMenuShortensLongCaptions) {
+  state.OpenTextWindow(std::string(200, 'x') + ".txt", "");
+  QMenu* windowMenu = mw.menu(QStringLiteral("窗口"));
+  emit windowMenu->aboutToShow();
+  QString last;
+  for (QAction* a : windowMenu->actions())
+    if (!a->isSeparator() && a->objectName().isEmpty()) last = a->text();
+  EXPECT_EQ(last, QStringLiteral("&5 ") + QString(39, QLatin1Char('x')) + QStringLiteral("…"));
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(DayRequestFixture, GoldenDayReport) {
   EXPECT_EQ(s.VerdictWindowText(), kGoldenDayReport);
   EXPECT_EQ(s.VerdictWindow().caption, "公元2024年03月01日吉凶方位.txt");
   EXPECT_TRUE(s.VerdictWindow().maximised);
-  EXPECT_GE(s.VerdictWindow().raiseCount, 1u);
+  EXPECT_EQ(s.ActiveWindow(), s.VerdictWindowId());  // in front
   EXPECT_EQ(s.PillarsLine, "");
   EXPECT_EQ(s.dayChart.DayReportText, kNortheastBlock);
   EXPECT_FALSE(s.HasChartWindow());
@@ -189,7 +189,7 @@ TEST_F(DayRequestFixture, GoldenDayReport) {
 
 TEST_F(DayRequestFixture, SummaryStandsInFrontOfTheHourReport) {
   s.ChartCode = "0200";
-  s.ChartWindow().dateIndexKey = "400300";
+  s.ChartWindow().SetDateIndexKey("400300");
   PlaceYangDayRings(s);
   s.SetVerdictCaption("公元2024年03月01日09时吉凶方位.txt");
   s.SetVerdictWindowText("HOUR REPORT\r\n");

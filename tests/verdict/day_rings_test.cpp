@@ -160,7 +160,7 @@ TEST(DayRings, TableOfDays) {
     FixedClock clock({2024, 3, 1, 9, 5});
     AppState s(&clock);
     s.ChartCode = r.dayCode;
-    s.ChartWindow().dateIndexKey = r.dateIndexKey;
+    s.ChartWindow().SetDateIndexKey(r.dateIndexKey);
     const bool yin = r.dayCode[0] == '1';
     if (yin)
       PlaceYinDayRings(s);

@@ -74,8 +74,8 @@ TEST(DecodeChartKeys, DecodesXunBranchChartStemAndDayStem) {
   };
   for (const DecodeCase& c : cases) {
     ChartWindowModel w;
-    w.chartKey = c.chartKey;
-    w.dateIndexKey = c.dateKey;
+    w.SetChartKey(c.chartKey);
+    w.SetDateIndexKey(c.dateKey);
     VerdictState v;
     v.DayStem = c.previousDayStem;
     DecodeChartKeys(w, v);
@@ -90,8 +90,8 @@ TEST(DecodeChartKeys, DecodesXunBranchChartStemAndDayStem) {
 
 TEST(DecodeChartKeys, LeavesCharactersOutsideTheTablesAsTheyAre) {
   ChartWindowModel w;
-  w.chartKey = "0178";  // tens digit 7 names no xun
-  w.dateIndexKey = "";
+  w.SetChartKey("0178");  // tens digit 7 names no xun
+  w.SetDateIndexKey("");
   VerdictState v;
   v.DayStem = "丁";
   DecodeChartKeys(w, v);
@@ -113,7 +113,7 @@ TEST(BuildVerdictReport, FrameByPeriodUnit) {
     Session t;
     t.s.PeriodUnit = c.unit;
     if (std::string(c.unit) != "期") t.s.PillarsLine = Spaces(30) + "（农历甲辰年吉凶方位）";
-    t.s.ChartWindow().chartTitle = "标题";
+    t.s.ChartWindow().SetChartTitle("标题");
     BuildVerdictReport(t.s, t.v);
     const auto lines = Lines(t.s.VerdictWindowText());
     SCOPED_TRACE(c.unit);
@@ -127,7 +127,7 @@ TEST(BuildVerdictReport, FrameByPeriodUnit) {
     EXPECT_TRUE(t.s.PillarsLine.empty());
     EXPECT_EQ(t.s.VerdictWindow().caption, "标题.txt");
     EXPECT_TRUE(t.s.VerdictWindow().maximised);
-    EXPECT_EQ(t.s.VerdictWindow().raiseCount, 2u);
+    EXPECT_EQ(t.s.ActiveWindow(), t.s.VerdictWindowId());  // in front
   }
 }
 
@@ -199,8 +199,8 @@ TEST(BuildVerdictReport, OpensBothWindowsWhenAbsent) {
   EXPECT_EQ(t.v.CurrentChartKey, "0000");
   EXPECT_EQ(t.s.VerdictWindow().caption, "甲子年甲子月甲子日甲子时.txt");
   EXPECT_EQ(t.s.VerdictShown, kFlagSet);
-  EXPECT_TRUE(t.s.chartToggleMenu.visible);
-  EXPECT_EQ(t.s.chartToggleMenu.caption, "显示图表");
+  EXPECT_TRUE(t.s.chartToggleMenu().visible);
+  EXPECT_EQ(t.s.chartToggleMenu().caption, "显示图表");
 }
 
 // The day stem of a report without a day comes from the report before.
@@ -212,10 +212,10 @@ TEST(BuildVerdictReport, DayStemCarriesOverAKeyWithoutDate) {
   EXPECT_EQ(t.v.DayStem, "");
   const std::string withoutDayStem = t.s.VerdictWindowText();
 
-  w.dateIndexKey = "400346";  // a 庚 day
+  w.SetDateIndexKey("400346");  // a 庚 day
   BuildVerdictReport(t.s, t.v);
   EXPECT_EQ(t.v.DayStem, "庚");
-  w.dateIndexKey = "000000";
+  w.SetDateIndexKey("000000");
   BuildVerdictReport(t.s, t.v);
   EXPECT_EQ(t.v.DayStem, "庚");
   // 庚 on the earth of palace 3 under heaven 庚: 伏干格 now holds there.
@@ -231,10 +231,10 @@ TEST(BuildVerdictReport, ReportServicesKeepOneStateAcrossReports) {
   s.verdict().BuildVerdictReport(s);
   EXPECT_EQ(services.verdictState().CurrentChartKey, "0000");
   EXPECT_EQ(services.verdictState().ScoreTotal, -18);
-  s.ChartWindow().dateIndexKey = "400346";  // a 庚 day
+  s.ChartWindow().SetDateIndexKey("400346");  // a 庚 day
   s.verdict().BuildVerdictReport(s);
   // A later chart without a day keeps the day stem of the report before.
-  s.ChartWindow().dateIndexKey = "000000";
+  s.ChartWindow().SetDateIndexKey("000000");
   s.verdict().BuildVerdictReport(s);
   EXPECT_EQ(services.verdictState().DayStem, "庚");
 }
@@ -244,7 +244,7 @@ TEST(BuildVerdictReport, ReportServicesKeepOneStateAcrossReports) {
 TEST(BuildVerdictReport, TotalsAddUpForEveryChart) {
   Session t;
   t.s.PeriodUnit = "期";
-  t.s.ChartWindow().dateIndexKey = "400344";
+  t.s.ChartWindow().SetDateIndexKey("400344");
   const std::regex direction("本方吉凶指数：“(-?[0-9]+)”（正数越大越吉，负数越大越凶）");
   const std::regex period("本期吉凶指数：时局“(-?[0-9]+)”；格局“(-?[0-9]+)；总和“(-?[0-9]+)”");
   int charts = 0;
@@ -305,8 +305,8 @@ TEST(PeriodReportGolden, HourChart0252) {
   t.s.request.TargetHour = RequestField::FromNumber(5);
   ComputeHourChart(t.s);
   const ChartWindowModel& w = t.s.ChartWindow();
-  ASSERT_EQ(w.chartKey, "0251");
-  ASSERT_EQ(w.dateIndexKey, "400344");
+  ASSERT_EQ(w.chartKey(), "0251");
+  ASSERT_EQ(w.dateIndexKey(), "400344");
   ExpectGolden(t.s.VerdictWindowText(), "period_golden_0252_hour.txt");
 }
 
@@ -318,8 +318,8 @@ TEST(PeriodReportGolden, HourChart0233) {
   t.s.request.TargetHour = RequestField::FromClock(15, 2);
   ComputeHourChart(t.s);
   const ChartWindowModel& w = t.s.ChartWindow();
-  ASSERT_EQ(w.chartKey, "0232");
-  ASSERT_EQ(w.dateIndexKey, "400342");
+  ASSERT_EQ(w.chartKey(), "0232");
+  ASSERT_EQ(w.dateIndexKey(), "400342");
   ExpectGolden(t.s.VerdictWindowText(), "period_golden_0233_hour.txt");
 }
 
@@ -327,7 +327,7 @@ TEST(PeriodReportGolden, YearChart2024) {
   Session t;
   t.s.request.TargetYear = RequestField::FromNumber(2024);
   ComputeYearChart(t.s);
-  ASSERT_EQ(t.s.ChartWindow().chartKey, "1740");
+  ASSERT_EQ(t.s.ChartWindow().chartKey(), "1740");
   ExpectGolden(t.s.VerdictWindowText(), "period_golden_1741_year.txt");
 }
 
@@ -338,12 +338,12 @@ TEST(PeriodReportGolden, MonthChartThenPickedChartJudged) {
   t.s.request.TargetYear = RequestField::FromNumber(2024);
   t.s.request.TargetMonth = RequestField::FromNumber(1);
   ComputeMonthChart(t.s);
-  ASSERT_EQ(t.s.ChartWindow().chartKey, "1702");
+  ASSERT_EQ(t.s.ChartWindow().chartKey(), "1702");
   ExpectGolden(t.s.VerdictWindowText(), "period_golden_1703_month.txt");
 
   t.s.ChartCode = "0120";
   SelectChart(t.s);
-  t.s.ChartWindow().chartTitle = "阳遁一局：癸未年月日时吉凶图";
+  t.s.ChartWindow().SetChartTitle("阳遁一局：癸未年月日时吉凶图");
   t.s.PeriodUnit = "期";
   BuildVerdictReport(t.s, t.v);
   EXPECT_EQ(t.v.DayStem, "甲");
