@@ -91,6 +91,8 @@ ChartPickerDialog::ChartPickerDialog(AppState& state, QWidget* owner)
     b->setFont(buttonFont);
     b->setAutoDefault(false);
   }
+  // Enter confirms.
+  confirm_->setDefault(true);
   confirm_->setGeometry(Px(9015 / 2.0 - 1575 - 600), Py(6210), Px(1575), Py(615));
   cancel_->setGeometry(Px(9015 / 2.0 + 600), Py(6210), Px(1575), Py(615));
   connect(confirm_, &QPushButton::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/app_state.h"
 #include "ui/fonts.h"
@@ -128,6 +129,8 @@ void DateDialog::BuildControls() {
   };
   ok_ = button("Command1", QStringLiteral("确  定"), 1080);
   cancel_ = button("Command2", QStringLiteral("取  消"), 4920);
+  // Enter confirms.
+  ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &DateDialog::Confirm);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -161,6 +164,18 @@ void DateDialog::ShowModel() {
   labels_[11]->setVisible(model_.targetHourVisible);
 
   name_->setText(QString::fromStdString(model_.name));
+
+  // Rows moved down inside a panel keep their places; the panel, and then
+  // the dialog, grow so that the lowest list is not cut off.
+  const int margin = Px(60);
+  int bottom = Px(DateDialogModel::kHeight);
+  for (QFrame* f : {frame1_, frame2_}) {
+    if (f->isHidden()) continue;
+    const QRect kids = f->childrenRect();
+    if (!kids.isEmpty() && kids.bottom() + margin > f->height()) f->resize(f->width(), kids.bottom() + margin);
+    bottom = std::max(bottom, f->geometry().bottom() + margin);
+  }
+  resize(width(), bottom);
 }
 
 void DateDialog::Confirm() {

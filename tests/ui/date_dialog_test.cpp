@@ -123,6 +123,15 @@ TEST_F(DialogTest, ArrangedForEachKindAndCancelledWritesNothing) {
       EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("Command2"))->text().toStdString(), "取  消");
       EXPECT_EQ(Combo(d, L::kTargetYear)->currentText().toStdString(), "2024");
       EXPECT_EQ(Combo(d, L::kBirthHour)->currentText().toStdString(), "14-15");
+      EXPECT_TRUE(ok->isDefault());  // Enter confirms
+      // No visible list is cut off by its panel or by the dialog's edge.
+      for (QComboBox* c : d.findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(&d)) continue;
+        const QRect r(c->mapTo(&d, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(d.rect().contains(r)) << c->objectName().toStdString();
+        const QRect inParent(QPoint(0, 0), c->parentWidget()->size());
+        EXPECT_TRUE(inParent.contains(c->geometry())) << c->objectName().toStdString();
+      }
       d.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
       EXPECT_FALSE(d.isVisible());
     });
