@@ -55,10 +55,12 @@ void AppState::Activate(int id) {
     const ChildWindow copy = *old;
     active_ = 0;
     Deactivated(copy);
+    Emit(UiEventType::kWindowDeactivated, copy.id);
   }
   active_ = id;
   registry_.ToFront(id);
   if (const ChildWindow* w = registry_.Find(id)) Activated(*w);
+  Emit(UiEventType::kWindowActivated, id);
 }
 
 void AppState::Activated(const ChildWindow& w) {

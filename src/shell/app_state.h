@@ -64,6 +64,8 @@ enum class UiEventType {
   kWindowLower,    // send it behind the other child windows
   kWindowFocus,    // give its text the keyboard focus
   kWindowClosed,   // the model is gone: close the window
+  kWindowActivated,    // it became the active child window
+  kWindowDeactivated,  // another window became the active one
   kMenuChanged,    // the menu 图表 or 目录 changed caption or visibility
 };
 
@@ -78,6 +80,7 @@ class AppState {
   explicit AppState(const Clock* clock = nullptr, VerdictServices* verdict = nullptr);
 
   // Program-wide values.
+  std::string ProgramPath;  // the program's folder, without a trailing separator
   RequestRecord request;
   std::string RequestKind;
   std::string ChartCode;   // a chart code, or the DayCode after a day is laid

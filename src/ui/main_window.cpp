@@ -39,87 +39,90 @@ QString& ProgramPathValue() {
 
 enum class RowKind { kMenu, kItem, kSeparator, kCommand };
 
+constexpr const char* kCommandProperty = "hxCommand";
+
 struct MenuRow {
   RowKind kind;
   const char* name;
   const char* caption;
   const char* shortcut;
+  const char* command;  // what the item runs; catalogue labels run the same
 };
 
 // The menu bar, left to right and top to bottom.
 constexpr MenuRow kMenuRows[] = {
-    {RowKind::kMenu, "文件", "文件", ""},
-    {RowKind::kItem, "打开", "打开", ""},
-    {RowKind::kItem, "保存", "保存(&S)", ""},
-    {RowKind::kItem, "另存为", "另存为(&A)", "Ctrl+A"},
-    {RowKind::kSeparator, "xian", "-", ""},
-    {RowKind::kItem, "打开网页", "打开网页", ""},
-    {RowKind::kSeparator, "xian1", "-", ""},
-    {RowKind::kItem, "打印设置", "打印设置(&U)", ""},
-    {RowKind::kItem, "字体设置", "当前文档字体设置", ""},
-    {RowKind::kItem, "打印当前文档", "打印当前文档(&P)", "Ctrl+P"},
-    {RowKind::kSeparator, "xian9", "-", ""},
-    {RowKind::kItem, "退出", "退出", ""},
-    {RowKind::kMenu, "奇门盾甲", "奇门术数", ""},
-    {RowKind::kItem, "奇门理论", "奇门理论", ""},
-    {RowKind::kSeparator, "xian2", "-", ""},
-    {RowKind::kItem, "年吉凶", "当年吉凶", ""},
-    {RowKind::kItem, "月吉凶", "当月吉凶", ""},
-    {RowKind::kItem, "日吉凶", "当日吉凶", ""},
-    {RowKind::kItem, "时吉凶", "当时吉凶", ""},
-    {RowKind::kSeparator, "xian3", "-", ""},
-    {RowKind::kItem, "年吉凶图", "指定年吉凶", ""},
-    {RowKind::kItem, "月吉凶图", "指定月吉凶", ""},
-    {RowKind::kItem, "日吉凶图", "指定日吉凶", ""},
-    {RowKind::kItem, "时吉凶图", "指定时吉凶", ""},
-    {RowKind::kSeparator, "xian4", "-", ""},
-    {RowKind::kItem, "九星八门图", "指定九星八门图", ""},
-    {RowKind::kItem, "依图断吉凶", "指定九星八门图吉凶判断", ""},
-    {RowKind::kMenu, "命运分析", "命运分析", ""},
-    {RowKind::kItem, "命理基础", "命理基础", ""},
-    {RowKind::kSeparator, "xian5", "-", ""},
-    {RowKind::kItem, "命运详解", "命运详解", ""},
-    {RowKind::kItem, "流年运程", "流年运程", ""},
-    {RowKind::kSeparator, "myxian", "-", ""},
-    {RowKind::kItem, "八字秤命", "八字秤命", ""},
-    {RowKind::kMenu, "符咒大全", "符咒大全", ""},
-    {RowKind::kItem, "符咒心得", "符咒心得", ""},
-    {RowKind::kItem, "祝由须知", "祝由须知", ""},
-    {RowKind::kSeparator, "xian7", "-", ""},
-    {RowKind::kItem, "祝由秘字", "祝由秘字", ""},
-    {RowKind::kItem, "奇门符咒", "奇门符咒", ""},
-    {RowKind::kSeparator, "xian6", "-", ""},
-    {RowKind::kItem, "镇宅兴家", "镇宅兴家", ""},
-    {RowKind::kItem, "夜行护身", "夜行护身", ""},
-    {RowKind::kItem, "日常琐事", "日常琐事", ""},
-    {RowKind::kItem, "治病驱魔", "治病驱魔", ""},
-    {RowKind::kSeparator, "xian8", "-", ""},
-    {RowKind::kItem, "驱煞转运", "驱煞转运", ""},
-    {RowKind::kItem, "问世通灵", "问世通灵", ""},
-    {RowKind::kItem, "修身养性", "修身养性", ""},
-    {RowKind::kItem, "隐身飞升", "隐身飞升", ""},
-    {RowKind::kMenu, "窗口", "窗口", ""},
-    {RowKind::kItem, "层叠", "层叠(&C)", ""},
-    {RowKind::kItem, "横向平铺", "横向平铺(&H)", ""},
-    {RowKind::kItem, "纵向平铺", "纵向平铺(&V)", ""},
-    {RowKind::kItem, "排列图标", "排列图标(&B)", ""},
-    {RowKind::kMenu, "帮助", "帮助", ""},
-    {RowKind::kItem, "三世因果劝世文", "三世因果劝世文", ""},
-    {RowKind::kItem, "升级说明", "升级说明", ""},
-    {RowKind::kItem, "使用说明", "使用说明", "F1"},
-    {RowKind::kSeparator, "bzxian", "-", ""},
-    {RowKind::kItem, "关于", "关于(&I)", ""},
-    {RowKind::kCommand, "增大字体", "增大字体", ""},
-    {RowKind::kCommand, "减小字体", "减小字体", ""},
-    {RowKind::kCommand, "目录", "显示目录", ""},
-    {RowKind::kCommand, "图表", "显示图表", ""},
+    {RowKind::kMenu, "文件", "文件", "", ""},
+    {RowKind::kItem, "打开", "打开", "", "OpenTextFile"},
+    {RowKind::kItem, "保存", "保存(&S)", "", "SaveActiveText"},
+    {RowKind::kItem, "另存为", "另存为(&A)", "Ctrl+A", "SaveActiveTextAs"},
+    {RowKind::kSeparator, "xian", "-", "", ""},
+    {RowKind::kItem, "打开网页", "打开网页", "", "OpenWebPage"},
+    {RowKind::kSeparator, "xian1", "-", "", ""},
+    {RowKind::kItem, "打印设置", "打印设置(&U)", "", "ShowPrinterSetup"},
+    {RowKind::kItem, "字体设置", "当前文档字体设置", "", "SetActiveTextFont"},
+    {RowKind::kItem, "打印当前文档", "打印当前文档(&P)", "Ctrl+P", "PrintActiveText"},
+    {RowKind::kSeparator, "xian9", "-", "", ""},
+    {RowKind::kItem, "退出", "退出", "", "ExitProgram"},
+    {RowKind::kMenu, "奇门盾甲", "奇门术数", "", ""},
+    {RowKind::kItem, "奇门理论", "奇门理论", "", "ShowQimenTheoryText"},
+    {RowKind::kSeparator, "xian2", "-", "", ""},
+    {RowKind::kItem, "年吉凶", "当年吉凶", "", "RequestCurrentYearChart"},
+    {RowKind::kItem, "月吉凶", "当月吉凶", "", "RequestCurrentMonthChart"},
+    {RowKind::kItem, "日吉凶", "当日吉凶", "", "RequestCurrentDayReport"},
+    {RowKind::kItem, "时吉凶", "当时吉凶", "", "RequestCurrentHourChart"},
+    {RowKind::kSeparator, "xian3", "-", "", ""},
+    {RowKind::kItem, "年吉凶图", "指定年吉凶", "", "RequestSpecifiedYearChart"},
+    {RowKind::kItem, "月吉凶图", "指定月吉凶", "", "RequestSpecifiedMonthChart"},
+    {RowKind::kItem, "日吉凶图", "指定日吉凶", "", "RequestSpecifiedDayReport"},
+    {RowKind::kItem, "时吉凶图", "指定时吉凶", "", "RequestSpecifiedHourChart"},
+    {RowKind::kSeparator, "xian4", "-", "", ""},
+    {RowKind::kItem, "九星八门图", "指定九星八门图", "", "PickChart"},
+    {RowKind::kItem, "依图断吉凶", "指定九星八门图吉凶判断", "", "JudgeShownChart"},
+    {RowKind::kMenu, "命运分析", "命运分析", "", ""},
+    {RowKind::kItem, "命理基础", "命理基础", "", "ShowDestinyBasicsText"},
+    {RowKind::kSeparator, "xian5", "-", "", ""},
+    {RowKind::kItem, "命运详解", "命运详解", "", "RequestDestinyDetail"},
+    {RowKind::kItem, "流年运程", "流年运程", "", "RequestAnnualFortune"},
+    {RowKind::kSeparator, "myxian", "-", "", ""},
+    {RowKind::kItem, "八字秤命", "八字秤命", "", "RequestBoneWeighing"},
+    {RowKind::kMenu, "符咒大全", "符咒大全", "", ""},
+    {RowKind::kItem, "符咒心得", "符咒心得", "", "ShowTalismanNotesPage"},
+    {RowKind::kItem, "祝由须知", "祝由须知", "", "ShowIncantationNoticePage"},
+    {RowKind::kSeparator, "xian7", "-", "", ""},
+    {RowKind::kItem, "祝由秘字", "祝由秘字", "", "OpenSecretScriptCategory"},
+    {RowKind::kItem, "奇门符咒", "奇门符咒", "", "OpenQimenTalismanCategory"},
+    {RowKind::kSeparator, "xian6", "-", "", ""},
+    {RowKind::kItem, "镇宅兴家", "镇宅兴家", "", "OpenHouseGuardCategory"},
+    {RowKind::kItem, "夜行护身", "夜行护身", "", "OpenNightTravelCategory"},
+    {RowKind::kItem, "日常琐事", "日常琐事", "", "OpenDailyMattersCategory"},
+    {RowKind::kItem, "治病驱魔", "治病驱魔", "", "OpenHealingCategory"},
+    {RowKind::kSeparator, "xian8", "-", "", ""},
+    {RowKind::kItem, "驱煞转运", "驱煞转运", "", "OpenFortuneCategory"},
+    {RowKind::kItem, "问世通灵", "问世通灵", "", "OpenSpiritCategory"},
+    {RowKind::kItem, "修身养性", "修身养性", "", "OpenCultivationCategory"},
+    {RowKind::kItem, "隐身飞升", "隐身飞升", "", "OpenConcealmentCategory"},
+    {RowKind::kMenu, "窗口", "窗口", "", ""},
+    {RowKind::kItem, "层叠", "层叠(&C)", "", "CascadeWindows"},
+    {RowKind::kItem, "横向平铺", "横向平铺(&H)", "", "TileWindowsHorizontally"},
+    {RowKind::kItem, "纵向平铺", "纵向平铺(&V)", "", "TileWindowsVertically"},
+    {RowKind::kItem, "排列图标", "排列图标(&B)", "", "ArrangeWindowIcons"},
+    {RowKind::kMenu, "帮助", "帮助", "", ""},
+    {RowKind::kItem, "三世因果劝世文", "三世因果劝世文", "", "ShowKarmaExhortationText"},
+    {RowKind::kItem, "升级说明", "升级说明", "", "ShowUpgradeNotesPage"},
+    {RowKind::kItem, "使用说明", "使用说明", "F1", "ShowUserGuidePage"},
+    {RowKind::kSeparator, "bzxian", "-", "", ""},
+    {RowKind::kItem, "关于", "关于(&I)", "", "ShowAboutBox"},
+    {RowKind::kCommand, "增大字体", "增大字体", "", "IncreaseActiveTextFont"},
+    {RowKind::kCommand, "减小字体", "减小字体", "", "DecreaseActiveTextFont"},
+    {RowKind::kCommand, "目录", "显示目录", "", "ToggleCataloguePage"},
+    {RowKind::kCommand, "图表", "显示图表", "", "ToggleChartAndVerdict"},
 };
 
 // Items whose commands this window runs; every other item stays disabled
 // until the window that serves it is wired in.
 constexpr const char* kOwnCommands[] = {"退出",   "年吉凶",   "月吉凶",   "日吉凶",   "时吉凶",
                                         "九星八门图", "依图断吉凶", "层叠",     "横向平铺", "纵向平铺",
-                                        "排列图标", "关于",     "图表"};
+                                        "排列图标", "关于",     "图表",     "目录"};
 
 }  // namespace
 
@@ -191,6 +194,7 @@ void MainWindow::BuildMenus() {
       case RowKind::kItem: {
         QAction* a = current->addAction(caption);
         a->setObjectName(name);
+        a->setProperty(kCommandProperty, QString::fromUtf8(row.command));
         if (*row.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
         a->setEnabled(false);
         break;
@@ -202,6 +206,7 @@ void MainWindow::BuildMenus() {
         current = nullptr;
         auto* a = new QAction(caption, this);
         a->setObjectName(name);
+        a->setProperty(kCommandProperty, QString::fromUtf8(row.command));
         a->setEnabled(false);
         menuBar()->addAction(a);
         break;
@@ -222,6 +227,19 @@ QAction* MainWindow::action(const QString& name) const {
 
 QMenu* MainWindow::menu(const QString& name) const { return findChild<QMenu*>(name); }
 
+QAction* MainWindow::commandAction(const QString& command) const {
+  for (QAction* a : findChildren<QAction*>())
+    if (a->property(kCommandProperty).toString() == command) return a;
+  return nullptr;
+}
+
+bool MainWindow::runCommand(const QString& command) {
+  QAction* a = commandAction(command);
+  if (!a || !a->isEnabled()) return false;
+  a->trigger();
+  return true;
+}
+
 void MainWindow::ConnectCommands() {
   auto on = [this](const char* name, std::function<void()> run) {
     connect(action(QString::fromUtf8(name)), &QAction::triggered, this, [run = std::move(run)] { run(); });
@@ -239,6 +257,17 @@ void MainWindow::ConnectCommands() {
   on("排列图标", [this] { arrangeWindowIcons(); });
   on("关于", [this] { showAboutBox(); });
   on("图表", [this] { state_.ToggleChartAndVerdict(); });
+  on("目录", [this] { state_.ToggleCataloguePage(); });
+  // The talisman openers; 奇门符咒 opens the category 奇门遁甲.
+  static constexpr std::pair<const char*, const char*> kOpeners[] = {
+      {"奇门符咒", "奇门遁甲"}, {"祝由秘字", "祝由秘字"}, {"镇宅兴家", "镇宅兴家"}, {"夜行护身", "夜行护身"},
+      {"日常琐事", "日常琐事"}, {"治病驱魔", "治病驱魔"}, {"驱煞转运", "驱煞转运"}, {"问世通灵", "问世通灵"},
+      {"修身养性", "修身养性"}, {"隐身飞升", "隐身飞升"}};
+  for (const auto& [item, category] : kOpeners) {
+    const std::string key = category;
+    on(item, [this, key] { state_.OpenTalismanWindow(key); });
+    action(QString::fromUtf8(item))->setEnabled(true);
+  }
 }
 
 namespace {
@@ -350,6 +379,9 @@ void MainWindow::OnStateEvent(const UiEvent& e) {
       break;
     case UiEventType::kMenuChanged:
       SyncMenus();
+      break;
+    case UiEventType::kWindowActivated:
+    case UiEventType::kWindowDeactivated:
       break;
   }
 }

@@ -45,6 +45,10 @@ class MainWindow : public QMainWindow {
   // "xian4", "奇门盾甲"); a menu's own action carries the menu's name.
   QAction* action(const QString& name) const;
   QMenu* menu(const QString& name) const;
+  // The menu item that runs a command ("PickChart", "ShowUserGuidePage", ...).
+  QAction* commandAction(const QString& command) const;
+  // Runs a command as its menu item does; false when it is not available.
+  bool runCommand(const QString& command);
 
   // Makes the Qt window of a kind of child window when the state opens one;
   // the chart, verdict and text windows are built in.

@@ -41,7 +41,9 @@ TEST(VerdictWindowState, RaisingTheChartWindowCreatesIt) {
   EXPECT_TRUE(s.HasChartWindow());
   EXPECT_EQ(s.ChartWindowOpen, "AA");
   const int id = s.ChartWindowId();
-  EXPECT_EQ(log.events, (std::vector<UiEvent>{{UiEventType::kWindowOpened, id}, {UiEventType::kWindowRaise, id}}));
+  EXPECT_EQ(log.events, (std::vector<UiEvent>{{UiEventType::kWindowOpened, id},
+                                              {UiEventType::kWindowActivated, id},
+                                              {UiEventType::kWindowRaise, id}}));
 }
 
 }  // namespace

@@ -327,9 +327,6 @@ TEST_F(DialogTest, MenuActionsOpenTheDialog) {
     EXPECT_EQ(caption, l.menuCaption);
     EXPECT_EQ(state.RequestKind, l.kind);
   }
-  // The talisman openers wait for their windows.
-  for (const char* name : {"奇门符咒", "祝由秘字", "镇宅兴家"})
-    if (QAction* a = window->action(QString::fromUtf8(name))) { EXPECT_FALSE(a->isEnabled()) << name; }
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "ui/program_windows.h"
+
+#include <QAbstractButton>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "shell/app_state.h"
+#include "shell/catalogue_page.h"
+#include "ui/catalogue_page.h"
+#include "ui/main_window.h"
+#include "ui/talisman_window.h"
+
+namespace hx {
+
+namespace {
+
+void ShowDescription(QWidget* parent, const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  box.exec();
+}
+
+}  // namespace
+
+void InstallTalismanWindows(MainWindow& window, AppState& state) {
+  window.setWindowFactory(WindowKind::kTalisman, [&window, &state](int) -> QWidget* {
+    // The window reads the category while it loads; a later opener does not
+    // change it.
+    return new TalismanWindow(QString::fromStdString(state.TalismanCategory), ProgramPath(),
+                              [&window](const QString& text) {
+                                ShowDescription(&window, text, QStringLiteral("衡玄盘鉴"));
+                              });
+  });
+}
+
+CataloguePage* LoadCataloguePage(MainWindow& window, AppState& state) {
+  window.setWindowFactory(WindowKind::kCatalogue, [&window](int) -> QWidget* {
+    auto* p = new CataloguePage(ProgramPath());
+    p->showMessage = [&window](const QString& text) { ShowDescription(&window, text, QStringLiteral("衡玄盘鉴")); };
+    QObject::connect(p, &CataloguePage::labelClicked, &window, [&window](const QString& name) {
+      if (const CatalogueLabel* l = FindCatalogueLabel(name.toStdString()))
+        window.runCommand(QString::fromUtf8(l->command.data(), static_cast<int>(l->command.size())));
+    });
+    return p;
+  });
+  const int id = state.RegisterCataloguePage();
+  QMdiSubWindow* sub = window.subWindow(id);
+  auto* p = sub ? qobject_cast<CataloguePage*>(sub->widget()) : nullptr;
+  if (!p) return nullptr;
+  // The logo moves only while the page is the active window.
+  state.Subscribe([id, guard = QPointer<CataloguePage>(p)](const UiEvent& e) {
+    if (!guard || e.window != id) return;
+    if (e.type == UiEventType::kWindowActivated) guard->activated();
+    if (e.type == UiEventType::kWindowDeactivated) guard->deactivated();
+  });
+  if (state.ActiveWindow() == id) p->activated();
+  return p;
+}
+
+}  // namespace hx
