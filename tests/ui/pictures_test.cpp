@@ -23,6 +23,7 @@
 #include "ui/chart_window.h"
 #include "ui/clickable_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_compare.h"
 #include "ui/wmf_render.h"
 #include "verdict/services.h"
 
@@ -131,6 +132,68 @@ TEST(Pictures, BuiltFilesLoadAtTheirSizes) {
   EXPECT_EQ(LoadProgramPicture(QStringLiteral("qmgj.gif")).size(),
             QSize(picgen::kNinePalacesWidth, picgen::kNinePalacesHeight));
   SetProgramPath(before);
+}
+
+// The four logo frames are one animation: same size, each its own, the name
+// standing still while the ring turns, and the fourth leading back into the
+// first.
+TEST(Pictures, LogoFramesTurnTheRingOnly) {
+  const QDir folder(BuiltPictureFolder());
+  std::vector<QImage> frames;
+  for (int f = 0; f < picgen::kLogoFrameCount; ++f) {
+    QImageReader reader(folder.filePath(QLatin1String(picgen::kLogoFrameNames[f])));
+    EXPECT_EQ(reader.format(), QByteArray("gif")) << f;
+    const QImage img = reader.read();
+    ASSERT_FALSE(img.isNull()) << f << " " << reader.errorString().toStdString();
+    EXPECT_EQ(img.size(), QSize(picgen::kLogoWidth, picgen::kLogoHeight)) << f;
+    EXPECT_LT(test::MeanDifference(img, picgen::DrawLogoFrame(f)), 2.0) << f;
+    frames.push_back(img);
+  }
+  // Each file takes its own palette, so the name is compared as drawn.
+  const QRect name(picgen::kLogoWidth * 3 / 4, 0, picgen::kLogoWidth / 4, picgen::kLogoHeight);
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (size_t j = i + 1; j < frames.size(); ++j) {
+      EXPECT_GT(test::ChangedShare(frames[i], frames[j]), 0.01) << i << " and " << j;
+      EXPECT_EQ(picgen::DrawLogoFrame(static_cast<int>(i)).copy(name),
+                picgen::DrawLogoFrame(static_cast<int>(j)).copy(name))
+          << i << " and " << j;
+    }
+  // Between the last frame and the first the ring turns one more quarter
+  // step, no more and no less.
+  EXPECT_LT(test::MeanDifference(picgen::DrawLogoFrame(picgen::kLogoFrameCount), picgen::DrawLogoFrame(0)), 0.5);
+  EXPECT_GT(test::ChangedShare(picgen::DrawLogoFrame(picgen::kLogoFrameCount - 1), picgen::DrawLogoFrame(0)), 0.01);
+}
+
+TEST(Pictures, PointerAndIconStandOnTransparentGround) {
+  const QDir folder(BuiltPictureFolder());
+  struct Case {
+    const char* file;
+    int size;
+    QPoint opaque;  // a point the picture must cover
+  };
+  const Case cases[] = {
+      {"hand.png", picgen::kHandPointerSize, picgen::kHandPointerHotSpot},
+      {"hengxuan.png", picgen::kProgramIconSize, {picgen::kProgramIconSize / 2, picgen::kProgramIconSize / 2}},
+  };
+  for (const Case& c : cases) {
+    const QImage img = QImage(folder.filePath(QLatin1String(c.file))).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(img.isNull()) << c.file;
+    EXPECT_EQ(img.size(), QSize(c.size, c.size)) << c.file;
+    const int last = c.size - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(last, last), QPoint(0, last)})
+      EXPECT_EQ(qAlpha(img.pixel(corner)), 0) << c.file;
+    EXPECT_GT(qAlpha(img.pixel(c.opaque)), 128) << c.file;
+  }
+  // The hot spot is the fingertip: nothing of the hand above it, nor on its
+  // row beyond the finger.
+  const QImage hand = picgen::DrawHandPointer().convertToFormat(QImage::Format_ARGB32);
+  const QPoint hot = picgen::kHandPointerHotSpot;
+  for (int x = 0; x < picgen::kHandPointerSize; ++x) {
+    for (int y = 0; y < hot.y(); ++y) EXPECT_EQ(qAlpha(hand.pixel(x, y)), 0) << x << "," << y;
+    if (std::abs(x - hot.x()) > 3) {
+      EXPECT_EQ(qAlpha(hand.pixel(x, hot.y())), 0) << x;
+    }
+  }
 }
 
 TEST(Pictures, DamagedMetafilesGiveNoPicture) {

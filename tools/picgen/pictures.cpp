@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/wmf.h"
+#include "trigrams.h"
 
 namespace hx::picgen {
 
@@ -15,23 +16,6 @@ namespace {
 
 using wmf::Point;
 constexpr double kPi = std::numbers::pi;
-
-// Trigram lines from the bottom up, true for a whole (yang) line.
-using Trigram = std::array<bool, 3>;
-
-// The later-heaven trigram of each outer palace.
-Trigram TrigramOfPalace(int palace) {
-  switch (palace) {
-    case 1: return {false, true, false};   // kan
-    case 2: return {false, false, false};  // kun
-    case 3: return {true, false, false};   // zhen
-    case 4: return {false, true, true};    // xun
-    case 6: return {true, true, true};     // qian
-    case 7: return {true, true, false};    // dui
-    case 8: return {false, false, true};   // gen
-    default: return {true, false, true};   // 9: li
-  }
-}
 
 // ---- globe.wmf -------------------------------------------------------------
 
@@ -121,9 +105,8 @@ std::string DrawGlobe() {
   // zhen 3, xun 4.
   t.Pen(PenStyle::kNull, 0, {});
   t.Brush(BrushStyle::kSolid, ink);
-  constexpr int kClockwise[8] = {9, 2, 7, 6, 1, 8, 3, 4};
   for (int i = 0; i < 8; ++i) {
-    const Trigram tri = TrigramOfPalace(kClockwise[i]);
+    const Trigram tri = TrigramOfPalace(kPalacesClockwise[i]);
     const double a = up + i * kPi / 4;
     const double ux = std::cos(a), uy = std::sin(a);  // outwards
     const double vx = -uy, vy = ux;                   // along the band
