@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "chart/laying.h"
 #include "common/clock.h"
@@ -19,6 +20,7 @@
 #include "common/text.h"
 #include "shell/app_state.h"
 #include "shell/launchers.h"
+#include "shell/requests.h"
 #include "ui/about_box.h"
 #include "ui/chart_picker.h"
 #include "ui/chart_window.h"
@@ -408,6 +410,49 @@ TEST_F(ChartRoad, AboutBox) {
   Trigger("关于");
   EXPECT_TRUE(seen);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// A request started from anywhere (a direct call, a timer) updates exactly
+// the windows whose models it changed: no menu command refreshes anything.
+TEST(ModelEvents, RequestsFromOutsideTheMenuUpdateTheOpenWindows) {
+  FixedClock clock({2024, 3, 5, 7, 41, 0});
+  ReportServices reports;
+  AppState state(&clock, &reports);
+  MainWindow mw(state);
+  mw.resize(1000, 700);
+  mw.show();
+
+  state.request.TargetYear = RequestField::FromNumber(2024);
+  state.request.TargetMonth = RequestField::FromNumber(3);
+  state.request.TargetDay = RequestField::FromNumber(5);
+  state.request.TargetHour = RequestField::FromNumber(7);
+  ComputeHourChart(state);
+  ChartWindow* chart = mw.chartWindow();
+  VerdictWindow* verdict = mw.verdictWindow();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_EQ(chart->chartTitleLabel()->text(), Q(state.PeekChartWindow()->chartTitle()));
+  EXPECT_EQ(verdict->textBox()->toPlainText(), Lf(state.VerdictWindowText()));
+
+  // A timer tick runs the year request: both windows follow at once.
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    state.request.TargetYear = RequestField::FromNumber(1990);
+    ComputeYearChart(state);
+    ran = true;
+  });
+  QTRY_VERIFY(ran);
+  EXPECT_EQ(mw.chartWindow(), chart);
+  EXPECT_EQ(chart->chartTitleLabel()->text(), QStringLiteral("公元1990年吉凶方位（当年立春至来年立春）"));
+  EXPECT_EQ(chart->cell(CaptionField::kStar, 1)->text(), Q(state.PeekChartWindow()->Caption(CaptionField::kStar, 1)));
+  EXPECT_EQ(verdict->textBox()->toPlainText(), Lf(state.VerdictWindowText()));
+  EXPECT_EQ(mw.verdictSubWindow()->windowTitle(), Q(state.VerdictWindow().caption));
 }
 
 }  // namespace
