@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/clickable_label.h"
+#include "ui/twips.h"
 #include "ui/fonts.h"
 #include "ui/wmf_render.h"
 
@@ -122,10 +123,10 @@ ClickableLabel* CataloguePage::label(const QString& name) const {
 
 QString CataloguePage::toggleCaption() const { return caption_; }
 
-int CataloguePage::PixelsX(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
-int CataloguePage::PixelsY(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
-double CataloguePage::TwipsX(int pixels) const { return pixels * 1440.0 / logicalDpiX(); }
-double CataloguePage::TwipsY(int pixels) const { return pixels * 1440.0 / logicalDpiY(); }
+int CataloguePage::PixelsX(double twips) const { return TwipsToPixelsX(this, twips); }
+int CataloguePage::PixelsY(double twips) const { return TwipsToPixelsY(this, twips); }
+double CataloguePage::TwipsX(int pixels) const { return PixelsToTwipsX(this, pixels); }
+double CataloguePage::TwipsY(int pixels) const { return PixelsToTwipsY(this, pixels); }
 
 QPixmap CataloguePage::LoadPicture(const QString& name) const {
   return ReadPictureFile(pictureFolder_ + QLatin1Char('/') + name, logicalDpiX(), logicalDpiY());
