@@ -1,5 +1,6 @@
 #include "shell/request_record.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace hx {
@@ -29,14 +30,12 @@ int RequestField::Value() const {
   while (i < text_.size() && text_[i] == ' ') ++i;
   bool neg = false;
   if (i < text_.size() && (text_[i] == '-' || text_[i] == '+')) neg = text_[i++] == '-';
-  long long v = 0;
-  bool any = false;
+  int v = 0;
   for (; i < text_.size() && text_[i] >= '0' && text_[i] <= '9'; ++i) {
-    any = true;
-    if (v < 1000000000LL) v = v * 10 + (text_[i] - '0');
+    // Once past the limit the value stays there, however many digits follow.
+    if (v < kRequestFieldLimit) v = std::min(v * 10 + (text_[i] - '0'), kRequestFieldLimit);
   }
-  if (!any) return 0;
-  return static_cast<int>(neg ? -v : v);
+  return neg ? -v : v;
 }
 
 }  // namespace hx

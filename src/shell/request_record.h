@@ -7,6 +7,12 @@
 
 namespace hx {
 
+// Every field reads as a number within ±kRequestFieldLimit. The limit lies far
+// outside every range the requests accept, so the checks and their messages
+// see a too-large or too-small value as before, and the calendar and destiny
+// arithmetic on any value it lets through stays exact.
+inline constexpr int kRequestFieldLimit = 1000000;
+
 class RequestField {
  public:
   RequestField() = default;
@@ -17,8 +23,9 @@ class RequestField {
   static RequestField FromText(std::string text);
 
   const std::string& Text() const { return text_; }
-  // Numeric value of the text (leading zeros and spaces ignored); 0 when
-  // empty or not a number.
+  // Numeric value of the text (leading spaces and zeros ignored, an optional
+  // sign, digits up to the first other character); 0 when empty or not a
+  // number. Saturates at ±kRequestFieldLimit: "99999999999" reads as the limit.
   int Value() const;
   bool Empty() const { return text_.empty(); }
   bool operator==(const RequestField&) const = default;
