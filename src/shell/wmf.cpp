@@ -1,6 +1,8 @@
 #include "shell/wmf.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 namespace hx::wmf {
@@ -47,7 +49,32 @@ struct Object {
 
 }  // namespace
 
+std::optional<uint16_t> ObjectSlots::Take() {
+  uint16_t slot;
+  if (!freed_.empty()) {
+    std::pop_heap(freed_.begin(), freed_.end(), std::greater<>());
+    slot = freed_.back();
+    freed_.pop_back();
+    inUse_[slot] = true;
+  } else if (inUse_.size() < capacity_) {
+    slot = static_cast<uint16_t>(inUse_.size());
+    inUse_.push_back(true);
+  } else {
+    return std::nullopt;
+  }
+  return slot;
+}
+
+bool ObjectSlots::Free(uint16_t slot) {
+  if (!InUse(slot)) return false;
+  inUse_[slot] = false;
+  freed_.push_back(slot);
+  std::push_heap(freed_.begin(), freed_.end(), std::greater<>());
+  return true;
+}
+
 std::optional<Picture> ReadPicture(std::string_view bytes) {
+  if (bytes.size() > kMaxReadBytes) return std::nullopt;
   if (bytes.size() < kPlaceableHeaderBytes + kMetaHeaderBytes) return std::nullopt;
   if (U32(bytes, 0) != kPlaceableKey) return std::nullopt;
   uint16_t checksum = 0;
@@ -77,6 +104,7 @@ std::optional<Picture> ReadPicture(std::string_view bytes) {
   const size_t end = h + static_cast<size_t>(totalWords) * 2;
 
   std::vector<Object> objects(objectCount);
+  ObjectSlots slots(objectCount);
   Pen pen;      // the defaults of a fresh drawing surface
   Brush brush;
 
@@ -117,12 +145,7 @@ std::optional<Picture> ReadPicture(std::string_view bytes) {
         }
         // Lowest free slot; with the table full the object is lost, as on a
         // real drawing surface.
-        for (Object& slot : objects) {
-          if (slot.kind == Object::kFree) {
-            slot = o;
-            break;
-          }
-        }
+        if (const auto slot = slots.Take()) objects[*slot] = o;
         break;
       }
       case kSelectObject:
@@ -132,7 +155,7 @@ std::optional<Picture> ReadPicture(std::string_view bytes) {
         if (index >= objects.size()) break;  // nothing there to use
         Object& o = objects[index];
         if (function == kDeleteObject) {
-          o.kind = Object::kFree;
+          if (slots.Free(index)) o.kind = Object::kFree;
         } else if (o.kind == Object::kPen) {
           pen = o.pen;
         } else if (o.kind == Object::kBrush) {
@@ -186,15 +209,9 @@ void Writer::Record(uint16_t function, const std::vector<uint16_t>& params) {
 }
 
 uint16_t Writer::TakeSlot() {
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i]) {
-      slots_[i] = true;
-      return static_cast<uint16_t>(i);
-    }
-  }
-  if (slots_.size() >= UINT16_MAX) throw std::length_error("metafile object table full");
-  slots_.push_back(true);
-  return static_cast<uint16_t>(slots_.size() - 1);
+  const auto slot = slots_.Take();
+  if (!slot) throw std::length_error("metafile object table full");
+  return *slot;
 }
 
 void Writer::SetWindow(Point org, Point ext) {
@@ -202,26 +219,28 @@ void Writer::SetWindow(Point org, Point ext) {
   Record(kSetWindowExt, {static_cast<uint16_t>(ext.y), static_cast<uint16_t>(ext.x)});
 }
 
+// The slot is taken first: a full table throws before anything is written.
 uint16_t Writer::CreatePen(const Pen& pen) {
+  const uint16_t slot = TakeSlot();
   Record(kCreatePenIndirect, {static_cast<uint16_t>(pen.style), static_cast<uint16_t>(pen.width), 0,
                               static_cast<uint16_t>(pen.color.r | (pen.color.g << 8)), pen.color.b});
-  return TakeSlot();
+  return slot;
 }
 
 uint16_t Writer::CreateBrush(const Brush& brush) {
+  const uint16_t slot = TakeSlot();
   Record(kCreateBrushIndirect, {static_cast<uint16_t>(brush.style),
                                 static_cast<uint16_t>(brush.color.r | (brush.color.g << 8)), brush.color.b, 0});
-  return TakeSlot();
+  return slot;
 }
 
 void Writer::Select(uint16_t object) {
-  if (object >= slots_.size() || !slots_[object]) throw std::invalid_argument("no such metafile object");
+  if (!slots_.InUse(object)) throw std::invalid_argument("no such metafile object");
   Record(kSelectObject, {object});
 }
 
 void Writer::Delete(uint16_t object) {
-  if (object >= slots_.size() || !slots_[object]) throw std::invalid_argument("no such metafile object");
-  slots_[object] = false;
+  if (!slots_.Free(object)) throw std::invalid_argument("no such metafile object");
   Record(kDeleteObject, {object});
 }
 
@@ -273,7 +292,7 @@ std::string Writer::Finish() const {
                               0x0300,
                               static_cast<uint16_t>(total & 0xFFFF),
                               static_cast<uint16_t>(total >> 16),
-                              static_cast<uint16_t>(slots_.size()),
+                              static_cast<uint16_t>(slots_.HighWater()),
                               static_cast<uint16_t>(maxRecordWords_ & 0xFFFF),
                               static_cast<uint16_t>(maxRecordWords_ >> 16),
                               0};

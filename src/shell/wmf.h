@@ -33,6 +33,8 @@ enum RecordFunction : uint16_t {
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableHeaderBytes = 22;
 constexpr size_t kMetaHeaderBytes = 18;
+// Our own pictures are a few kilobytes; a larger file is refused unread.
+constexpr size_t kMaxReadBytes = 4 * 1024 * 1024;
 
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
@@ -89,9 +91,29 @@ struct Picture {
   int HeightUnits() const { return bounds.bottom - bounds.top; }
 };
 
-// Decodes a whole file. Nothing when the bytes are not a placeable metafile,
-// are cut short, or hold a record whose size does not fit.
+// Decodes a whole file in time linear in its size. Nothing when the bytes
+// are not a placeable metafile, are cut short, hold a record whose size does
+// not fit, or are more than kMaxReadBytes.
 std::optional<Picture> ReadPicture(std::string_view bytes);
+
+// The object table of a drawing surface: a new object takes the lowest free
+// slot. Taking and freeing a slot cost O(log n) however full the table is.
+class ObjectSlots {
+ public:
+  explicit ObjectSlots(size_t capacity) : capacity_(capacity) {}
+  // The lowest free slot, now in use; nothing when every slot is in use.
+  std::optional<uint16_t> Take();
+  // Frees a slot in use; false when it is free or outside the table.
+  bool Free(uint16_t slot);
+  bool InUse(uint16_t slot) const { return slot < inUse_.size() && inUse_[slot]; }
+  // Slots ever taken: the table size a file written this way needs.
+  size_t HighWater() const { return inUse_.size(); }
+
+ private:
+  size_t capacity_;
+  std::vector<bool> inUse_;       // every slot from inUse_.size() on is unused
+  std::vector<uint16_t> freed_;   // min-heap of the free slots below that
+};
 
 // Builds a metafile record by record. Objects take the lowest free slot of
 // the object table, as the format's readers expect.
@@ -122,7 +144,7 @@ class Writer {
   uint16_t unitsPerInch_;
   std::vector<uint16_t> words_;  // the records so far
   uint32_t maxRecordWords_ = 3;
-  std::vector<bool> slots_;      // object table: in use or free
+  ObjectSlots slots_{UINT16_MAX};
 };
 
 }  // namespace hx::wmf

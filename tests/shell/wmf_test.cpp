@@ -199,6 +199,81 @@ TEST(Wmf, UnknownRecordsAreSkipped) {
   EXPECT_TRUE(pic->commands.empty());
 }
 
+TEST(Wmf, ObjectSlotsHandOutTheLowestFreeSlot) {
+  ObjectSlots slots(4);
+  // Take (t) or free (f) a slot; what each step answers.
+  struct Step {
+    char op;
+    int slot;    // freed slot, or the slot Take should give (-1: none)
+    bool freed;  // what Free answers
+  };
+  const Step steps[] = {
+      {'t', 0, false}, {'t', 1, false}, {'t', 2, false}, {'f', 1, true}, {'f', 1, false},
+      {'f', 0, true},  {'f', 9, false}, {'t', 0, false}, {'t', 1, false}, {'t', 3, false},
+      {'t', -1, false}, {'f', 3, true}, {'f', 2, true}, {'t', 2, false}, {'t', 3, false},
+  };
+  for (const Step& st : steps) {
+    if (st.op == 't') {
+      const auto got = slots.Take();
+      EXPECT_EQ(got ? int{*got} : -1, st.slot);
+    } else {
+      EXPECT_EQ(slots.Free(static_cast<uint16_t>(st.slot)), st.freed) << st.slot;
+    }
+  }
+  EXPECT_EQ(slots.HighWater(), 4u);
+  for (uint16_t i = 0; i < 4; ++i) EXPECT_TRUE(slots.InUse(i));
+  EXPECT_FALSE(slots.InUse(4));
+  EXPECT_FALSE(ObjectSlots(0).Take().has_value());
+}
+
+// A file near the read cap that keeps its object table full: every new pen
+// takes the one slot just freed, and each shape is drawn with it. This is
+// the file shape that once made reading quadratic in the table size.
+TEST(Wmf, LargeFileWithAFullTableReadsEveryObject) {
+  auto colorOf = [](uint32_t n) {
+    return Rgb{static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16)};
+  };
+  Writer w({0, 0, 1000, 1000}, 1440);
+  for (uint32_t i = 0; i < UINT16_MAX; ++i) ASSERT_EQ(w.CreatePen({PenStyle::kSolid, 0, colorOf(i)}), i);
+  std::vector<Rgb> drawnWith;
+  // Each round writes 46 bytes: delete, create, select and a rectangle.
+  const size_t rounds = (kMaxReadBytes - 2 * 1024 * 1024) / 46;
+  for (uint32_t i = 0; i < rounds; ++i) {
+    const uint16_t slot = static_cast<uint16_t>((i * 7919u) % UINT16_MAX);
+    w.Delete(slot);
+    const Rgb c = colorOf(UINT16_MAX + i);
+    ASSERT_EQ(w.CreatePen({PenStyle::kSolid, 0, c}), slot);
+    w.Select(slot);
+    w.Rectangle(0, 0, 10, 10);
+    drawnWith.push_back(c);
+  }
+  const std::string bytes = w.Finish();
+  ASSERT_GT(bytes.size(), kMaxReadBytes / 2);
+  ASSERT_LE(bytes.size(), kMaxReadBytes);
+
+  const auto pic = ReadPicture(bytes);
+  ASSERT_TRUE(pic.has_value());
+  ASSERT_EQ(pic->commands.size(), drawnWith.size());
+  for (size_t i = 0; i < drawnWith.size(); ++i) ASSERT_EQ(pic->commands[i].pen.color, drawnWith[i]) << i;
+
+  // The cap counts every byte handed over, padding after the metafile too.
+  std::string atCap = bytes;
+  atCap.resize(kMaxReadBytes, '\0');
+  EXPECT_TRUE(ReadPicture(atCap).has_value());
+  EXPECT_FALSE(ReadPicture(atCap + '\0').has_value());
+}
+
+TEST(Wmf, FilesPastTheCapAreRefused) {
+  // A metafile whose own length passes the cap: one long polyline after another.
+  Writer w({0, 0, 100, 100}, 1440);
+  const std::vector<Point> line(32767, Point{1, 2});
+  const size_t recordBytes = 2 * (4 + 2 * line.size());
+  for (size_t written = 0; written <= kMaxReadBytes; written += recordBytes) w.Polyline(line);
+  const std::string bytes = w.Finish();
+  ASSERT_GT(bytes.size(), kMaxReadBytes);
+  EXPECT_FALSE(ReadPicture(bytes).has_value());
+}
+
 // Random damage anywhere must end in a clean answer (run under the
 // sanitizers this also proves no read outside the bytes).
 TEST(Wmf, RandomDamageNeverReadsOutside) {
