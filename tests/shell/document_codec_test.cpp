@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -285,6 +288,58 @@ TEST_F(DocumentFile, MissingAndUnreadableFiles) {
   const DocumentText d = ReadDocumentFile(broken, kDocumentShift);
   EXPECT_EQ(d.status, DocumentStatus::kUnreadable);
   EXPECT_FALSE(d.error.empty());
+}
+
+// The documents shipped with the program, encoded and decoded the way the
+// build does it; the test does not depend on the build step's output.
+TEST(ShippedDocuments, EncodeDecodeAndCarryTheirCaptions) {
+  struct Doc {
+    const char* source;
+    const char* god;
+    const char* caption;  // the page title a web document must carry; null for text
+  } docs[] = {
+      {"奇门理论.txt", "奇门理论.god", nullptr},        {"命理基础.txt", "命理基础.god", nullptr},
+      {"三世因果劝世文.txt", "三世因果劝世文.god", nullptr}, {"符咒心得.htm", "符咒心得.god", "符咒心得"},
+      {"祝由须知.htm", "祝由须知.god", "祝由须知"},      {"使用说明.htm", "使用说明.god", "使用说明"},
+      {"readme.htm", "readme.god", "升级说明"},
+  };
+  const fs::path dir = fs::path(HX_SOURCE_DIR) / "data" / "documents";
+  for (const Doc& d : docs) {
+    SCOPED_TRACE(d.source);
+    std::ifstream in(dir / d.source, std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(source.find('\r'), std::string::npos);  // LF in the repository
+    std::string shown;
+    for (char c : source) {
+      if (c == '\n') shown += '\r';
+      shown += c;
+    }
+    std::string stored, error;
+    ASSERT_TRUE(EncodeDocument(shown, DocumentShiftFor(d.god), &stored, &error)) << error;
+    const DocumentText back = DecodeDocument(stored, DocumentShiftFor(d.god));
+    ASSERT_EQ(back.status, DocumentStatus::kOk);
+    EXPECT_FALSE(back.truncated);
+    EXPECT_TRUE(back.text == shown);
+    std::vector<int> codes;
+    ASSERT_TRUE(Utf8ToGbkCodes(back.text, &codes));
+    EXPECT_GT(codes.size(), 2000u);
+    if (!d.caption) continue;
+
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(shown, m, std::regex("<title>([^<]*)</title>")));
+    EXPECT_EQ(m[1].str(), d.caption);
+    EXPECT_NE(shown.find("<meta charset=\"gbk\">"), std::string::npos);  // tem.htm is written in GBK
+    EXPECT_EQ(shown.find("<script"), std::string::npos);
+    EXPECT_EQ(shown.find("http"), std::string::npos);  // nothing remote
+    // Every in-page link has its target.
+    std::set<std::string> ids;
+    const std::regex id("id=\"([^\"]+)\""), href("href=\"#([^\"]+)\"");
+    for (auto it = std::sregex_iterator(shown.begin(), shown.end(), id); it != std::sregex_iterator(); ++it)
+      ids.insert((*it)[1].str());
+    for (auto it = std::sregex_iterator(shown.begin(), shown.end(), href); it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE(ids.count((*it)[1].str())) << (*it)[1].str();
+  }
 }
 
 }  // namespace
