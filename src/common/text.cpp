@@ -46,12 +46,20 @@ bool Contains(std::string_view haystack, std::string_view needle) {
   return haystack.find(needle) != std::string_view::npos;
 }
 
+std::string_view Utf8Slice(std::string_view s, std::size_t start, std::size_t count) {
+  // Byte offsets of the characters at `start` and `start + count`, counted
+  // without ever adding the two (count may be npos or close to it).
+  std::size_t i = 0, index = 0;
+  for (; i < s.size() && index < start; ++index) i += SeqLen(static_cast<unsigned char>(s[i]));
+  if (i >= s.size()) return {};
+  std::size_t end = i;
+  for (std::size_t taken = 0; end < s.size() && taken < count; ++taken)
+    end += SeqLen(static_cast<unsigned char>(s[end]));
+  return s.substr(i, end - i);
+}
+
 std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count) {
-  auto chars = Utf8Chars(s);
-  std::string out;
-  for (std::size_t i = start; i < chars.size() && (count == std::string::npos || i < start + count); ++i)
-    out += chars[i];
-  return out;
+  return std::string(Utf8Slice(s, start, count));
 }
 
 std::string Spaces(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }

@@ -18,6 +18,8 @@ std::string LastChar(std::string_view s);
 bool Contains(std::string_view haystack, std::string_view needle);
 // Characters [start, start+count) by character position (clamped).
 std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count = std::string::npos);
+// The same characters as a view into s.
+std::string_view Utf8Slice(std::string_view s, std::size_t start, std::size_t count = std::string_view::npos);
 std::string Spaces(int n);
 // Trims ASCII spaces and tabs (and full-width spaces) from both ends.
 std::string Trim(std::string_view s);
