@@ -44,7 +44,8 @@ inline constexpr std::size_t kReadLimitChars = 32768;
 
 // Converts UTF-8 to GBK bytes. On failure returns false, leaves *out
 // unspecified and puts the offending character (its UTF-8 bytes, or the stray
-// byte of malformed UTF-8) into *badChar when badChar is given.
+// byte of malformed UTF-8) into *badChar when badChar is given. The euro sign
+// becomes the single byte 0x80, as code page 936 writes it, and reads back.
 bool Utf8ToGbk(std::string_view utf8, std::string* out, std::string* badChar = nullptr);
 
 // Converts GBK bytes to UTF-8. On failure returns false and puts the byte
