@@ -9,7 +9,7 @@ namespace hx {
 
 namespace {
 
-constexpr std::array<const char*, 9> kStems = {"乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+constexpr std::array<StemId, 9> kStems = {"乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 
 // A 大吉, B 吉, C 凶, D 大凶.
 // Rows: heaven stem 乙..癸; columns: earth stem 乙..癸.
@@ -29,7 +29,7 @@ constexpr std::array<const char*, 9> kStemGrid = {
 // columns by gate 休 生 伤 杜 景 死 惊 开. The 禽 row is kept in its place
 // although no caption begins with 禽 ("芮禽" is judged by its 芮).
 struct StarGateRow {
-  const char* star;
+  StarChar star;
   const char* cells;
 };
 constexpr std::array<StarGateRow, 9> kStarGateGrid = {{
@@ -78,12 +78,12 @@ int RatingChange(Rating r) {
 Rating StemPairCell(int heaven, int earth) { return FromLetter(kStemGrid[heaven][earth]); }
 
 void RateStemPairing(DirectionRun& r) {
-  const std::string& heaven = r.cap.heavenStem;
-  const std::string& earth = r.cap.earthStem;
+  const StemCaption& heaven = r.cap.heaven;
+  const StemCaption& earth = r.cap.earth;
   for (int h = 0; h < 9; ++h) {
-    if (!CaptionHas(heaven, kStems[h])) continue;
+    if (!heaven.Has(kStems[h])) continue;
     for (int e = 0; e < 9; ++e) {
-      if (!CaptionHas(earth, kStems[e])) continue;
+      if (!earth.Has(kStems[e])) continue;
       const Rating rating = StemPairCell(h, e);
       r.pairRating = RatingWord(rating);
       r.v.Score += static_cast<float>(RatingChange(rating));
@@ -91,9 +91,9 @@ void RateStemPairing(DirectionRun& r) {
   }
   std::string& t = r.v.VerdictText;
   t += "\r\n    三奇六仪：天上";
-  t += heaven;
+  t += heaven.text;
   t += "，地上";
-  t += earth;
+  t += earth.text;
   t += "。三奇六仪相配则";
   t += r.pairRating;
   t += "。";
@@ -101,9 +101,9 @@ void RateStemPairing(DirectionRun& r) {
 
 void RateStarGatePairing(DirectionRun& r) {
   for (const StarGateRow& row : kStarGateGrid) {
-    if (!CaptionBegins(r.cap.star, row.star)) continue;
+    if (!r.cap.StarBegins(row.star)) continue;
     for (int g = 0; g < 8; ++g) {
-      if (r.cap.gate != kGateCycle[g]) continue;
+      if (r.cap.gate != g) continue;
       const Rating rating = FromLetter(row.cells[g]);
       r.pairRating = RatingWord(rating);
       r.v.Score += static_cast<float>(RatingChange(rating));

@@ -14,30 +14,34 @@ namespace {
 
 using Cond = bool (*)(const DirectionRun&);
 
-const std::string& E(const DirectionRun& r) { return r.cap.earthStem; }
-const std::string& H(const DirectionRun& r) { return r.cap.heavenStem; }
-bool Deity(const DirectionRun& r, std::string_view d) { return r.cap.deity == d; }
-bool OpenRestLife(const DirectionRun& r) {
-  return r.cap.gate == "开" || r.cap.gate == "休" || r.cap.gate == "生";
-}
+const StemCaption& E(const DirectionRun& r) { return r.cap.earth; }
+const StemCaption& H(const DirectionRun& r) { return r.cap.heaven; }
+bool Deity(const DirectionRun& r, DeityId d) { return r.cap.DeityIs(d); }
+bool Gate(const DirectionRun& r, GateId g) { return r.cap.GateIs(g); }
+bool OpenRestLife(const DirectionRun& r) { return Gate(r, "开") || Gate(r, "休") || Gate(r, "生"); }
 // Deceptions: earth begins with 乙, heaven ends with 乙, earth has 丙 or 丁.
 bool DeceptionStems(const DirectionRun& r) {
-  return CaptionBegins(E(r), "乙") || CaptionEnds(H(r), "乙") || CaptionHas(E(r), "丙") || CaptionHas(E(r), "丁");
+  return E(r).Begins("乙") || H(r).Ends("乙") || E(r).Has("丙") || E(r).Has("丁");
 }
 // False configurations: earth begins with 丁, heaven ends with 丁, earth has 己 or 癸.
 bool FalseStems(const DirectionRun& r) {
-  return CaptionBegins(E(r), "丁") || CaptionEnds(H(r), "丁") || CaptionHas(E(r), "己") || CaptionHas(E(r), "癸");
+  return E(r).Begins("丁") || H(r).Ends("丁") || E(r).Has("己") || E(r).Has("癸");
 }
 // 三奇得使: a wonder on the heaven plate with its partner at the start of the
 // earth stem or at the end of the heaven stem.
-bool PartnerOf(const DirectionRun& r, std::string_view a, std::string_view b) {
-  return CaptionBegins(E(r), a) || CaptionEnds(H(r), a) || CaptionBegins(E(r), b) || CaptionEnds(H(r), b);
+bool PartnerOf(const DirectionRun& r, StemId a, StemId b) {
+  return E(r).Begins(a) || H(r).Ends(a) || E(r).Begins(b) || H(r).Ends(b);
 }
 
-bool Wind(const DirectionRun& r) {
-  return CaptionHas(E(r), "乙") || (CaptionHas(E(r), "己") && CaptionHas(H(r), "丁"));
-}
-bool Cloud(const DirectionRun& r) { return CaptionHas(E(r), "辛") && CaptionHas(H(r), "乙"); }
+bool Wind(const DirectionRun& r) { return E(r).Has("乙") || (E(r).Has("己") && H(r).Has("丁")); }
+bool Cloud(const DirectionRun& r) { return E(r).Has("辛") && H(r).Has("乙"); }
+
+// The gate a test of the first step runs under; "" runs it under any gate.
+struct GateFilter {
+  int index;
+  consteval GateFilter(const char* name) : index(*name ? GateId(name).index : -1) {}
+  bool Passes(const PalaceRead& c) const { return index < 0 || c.gate == index; }
+};
 
 constexpr const char* kGhostText =
     "鬼遁，其方可以探机、偷营、劫寨、设伏、攻虚、密伺动静、诡诈文书、超亡、荐孤拔寡、以候鬼应。";
@@ -56,7 +60,7 @@ constexpr const char* kTigerText =
 // `onlyPalace` 0: in every member.
 struct FirstPattern {
   int id;  // 1..30; 71 is the northeast's extra 虎遁 under 休
-  const char* gate;
+  GateFilter gate;
   Cond cond;
   const char* text;  // nullptr: the mood text of the palace
   int change;
@@ -64,39 +68,39 @@ struct FirstPattern {
 };
 
 const FirstPattern kFirstPatterns[] = {
-    {1, "开", [](const DirectionRun& r) { return Deity(r, "九地") && CaptionHas(H(r), "乙"); }, kGhostText, 2, 0},
+    {1, "开", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("乙"); }, kGhostText, 2, 0},
     {2, "开", Wind, kWindText, 2, 0},
     {3, "开", Cloud, kCloudText, 2, 0},
-    {4, "休", [](const DirectionRun& r) { return Deity(r, "九地") && CaptionHas(H(r), "丁"); }, kGhostText, 2, 0},
+    {4, "休", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("丁"); }, kGhostText, 2, 0},
     {5, "休", Wind, kWindText, 2, 0},
     {6, "休", Cloud, kCloudText, 2, 0},
-    {7, "休", [](const DirectionRun& r) { return CaptionHas(E(r), "癸") && CaptionHas(H(r), "乙"); }, kDragonText, 2, 0},
+    {7, "休", [](const DirectionRun& r) { return E(r).Has("癸") && H(r).Has("乙"); }, kDragonText, 2, 0},
     {71, "休", Cloud, kTigerText, 2, 8},
-    {8, "生", [](const DirectionRun& r) { return Deity(r, "九天") && CaptionHas(H(r), "丙"); }, kSpiritText, 2, 0},
+    {8, "生", [](const DirectionRun& r) { return Deity(r, "九天") && H(r).Has("丙"); }, kSpiritText, 2, 0},
     {9, "生", Wind, kWindText, 2, 0},
     {10, "生", Cloud, kCloudText, 2, 0},
     {11, "生", Cloud, kTigerText, 2, 0},
-    {12, "杜", [](const DirectionRun& r) { return Deity(r, "九地") && CaptionHas(H(r), "乙"); }, kGhostText, 2, 0},
+    {12, "杜", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("乙"); }, kGhostText, 2, 0},
     {13, "",
      [](const DirectionRun& r) {
-       if (!(Deity(r, "直符") || Deity(r, "九天") || r.cap.gate == "生")) return false;
+       if (!(Deity(r, "直符") || Deity(r, "九天") || Gate(r, "生"))) return false;
        const int o = OppositePalace(r.palace);
        const std::string& od = r.chart.Caption(CaptionField::kDeity, o);
        return !(od == "直符" || od == "九天" || od == "九地" || r.chart.Caption(CaptionField::kGate, o) == "生" ||
                 r.chart.Caption(CaptionField::kEnvoyMark, o) == "使");
      },
      "三胜宫五不击，居此方攻击对方，百战百胜。", 2, 0},
-    {14, "", [](const DirectionRun& r) { return Deity(r, "直符") && CaptionHas(H(r), "丙"); },
+    {14, "", [](const DirectionRun& r) { return Deity(r, "直符") && H(r).Has("丙"); },
      "飞鸟跌穴，可以从生门击死门，一敌万人，百战百胜。出兵、行营、远游百事俱吉。君子利，小人凶。", 2, 0},
-    {15, "", [](const DirectionRun& r) { return Deity(r, "直符") && CaptionHas(E(r), "丙") && OpenRestLife(r); },
+    {15, "", [](const DirectionRun& r) { return Deity(r, "直符") && E(r).Has("丙") && OpenRestLife(r); },
      "青龙回首，利见大人、举兵、利客、扬威万里、从生门击死门，一敌万人，百事皆吉。", 4, 0},
-    {16, "", [](const DirectionRun& r) { return r.cap.envoyMark == "使" && CaptionHas(E(r), "丁"); },
+    {16, "", [](const DirectionRun& r) { return r.cap.envoy && E(r).Has("丁"); },
      "玉女守门，其方可以从事阴私和合之事，大吉大利。", 2, 0},
     {17, "",
      [](const DirectionRun& r) {
-       return Deity(r, "直符") && ((CaptionHas(H(r), "乙") && PartnerOf(r, "己", "辛")) ||
-                                   (CaptionHas(H(r), "丙") && PartnerOf(r, "戊", "庚")) ||
-                                   (CaptionHas(H(r), "丁") && PartnerOf(r, "壬", "癸")));
+       return Deity(r, "直符") && ((H(r).Has("乙") && PartnerOf(r, "己", "辛")) ||
+                                   (H(r).Has("丙") && PartnerOf(r, "戊", "庚")) ||
+                                   (H(r).Has("丁") && PartnerOf(r, "壬", "癸")));
      },
      "三奇得使，其方可以施恩赏功、发号施令，百事俱吉。", 2, 0},
     {18, "", [](const DirectionRun& r) { return Deity(r, "太阴") && OpenRestLife(r) && DeceptionStems(r); },
@@ -105,23 +109,23 @@ const FirstPattern kFirstPatterns[] = {
      "重诈，宜进人口、取财、拜官、受爵。", 2, 0},
     {20, "", [](const DirectionRun& r) { return Deity(r, "六合") && OpenRestLife(r) && DeceptionStems(r); },
      "休诈，宜合药、治邪、祈禳之事。", 2, 0},
-    {21, "", [](const DirectionRun& r) { return Deity(r, "九地") && r.cap.gate == "杜" && FalseStems(r); },
+    {21, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "杜") && FalseStems(r); },
      "地假，宜潜伏、藏形、隐神。", 2, 0},
-    {22, "", [](const DirectionRun& r) { return Deity(r, "六合") && r.cap.gate == "杜" && FalseStems(r); },
+    {22, "", [](const DirectionRun& r) { return Deity(r, "六合") && Gate(r, "杜") && FalseStems(r); },
      "六合假，利逃亡。", 2, 0},
-    {23, "", [](const DirectionRun& r) { return Deity(r, "九天") && r.cap.gate == "景" && FalseStems(r); },
+    {23, "", [](const DirectionRun& r) { return Deity(r, "九天") && Gate(r, "景") && FalseStems(r); },
      "天假，威德、威武、太阴，宜陈利、便进谒、干求。", 2, 0},
-    {24, "", [](const DirectionRun& r) { return Deity(r, "九地") && r.cap.gate == "伤" && FalseStems(r); },
+    {24, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "伤") && FalseStems(r); },
      "神假，利埋葬。", 2, 0},
-    {25, "", [](const DirectionRun& r) { return Deity(r, "九天") && r.cap.gate == "惊" && FalseStems(r); },
+    {25, "", [](const DirectionRun& r) { return Deity(r, "九天") && Gate(r, "惊") && FalseStems(r); },
      "人假，利捕逃亡。", 2, 0},
-    {26, "", [](const DirectionRun& r) { return Deity(r, "太阴") && r.cap.gate == "杜" && FalseStems(r); },
+    {26, "", [](const DirectionRun& r) { return Deity(r, "太阴") && Gate(r, "杜") && FalseStems(r); },
      "太阴假，利遗人、间谍、探事。", 2, 0},
-    {27, "", [](const DirectionRun& r) { return Deity(r, "九地") && r.cap.gate == "死" && FalseStems(r); },
+    {27, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "死") && FalseStems(r); },
      "鬼假，利超亡、荐度。", 2, 0},
-    {28, "", [](const DirectionRun& r) { return CaptionHas(H(r), "乙"); }, nullptr, 0, 0},
-    {29, "", [](const DirectionRun& r) { return CaptionHas(H(r), "丙"); }, nullptr, 0, 0},
-    {30, "", [](const DirectionRun& r) { return CaptionHas(H(r), "丁"); }, nullptr, 0, 0},
+    {28, "", [](const DirectionRun& r) { return H(r).Has("乙"); }, nullptr, 0, 0},
+    {29, "", [](const DirectionRun& r) { return H(r).Has("丙"); }, nullptr, 0, 0},
+    {30, "", [](const DirectionRun& r) { return H(r).Has("丁"); }, nullptr, 0, 0},
 };
 
 // Where a member departs from the common list: another condition, text or
@@ -139,22 +143,22 @@ const Departure kDepartures[] = {
     {3, 2, nullptr,
      "风遁，其方可以默吸风云喷巽锦旗、沉呤听音、祷祭风伯雨师、敌垒站立旌旗，顺风迎敌、以候风应。", {}, false},
     {3, 4, nullptr, nullptr, 3, false},
-    {4, 2, [](const DirectionRun& r) { return Wind(r) || CaptionHas(H(r), "乙") || CaptionHas(H(r), "丙"); }, nullptr, {},
+    {4, 2, [](const DirectionRun& r) { return Wind(r) || H(r).Has("乙") || H(r).Has("丙"); }, nullptr, {},
      false},
-    {4, 5, [](const DirectionRun& r) { return Wind(r) || CaptionHas(H(r), "乙"); }, nullptr, {}, false},
-    {4, 9, [](const DirectionRun& r) { return Wind(r) || CaptionHas(H(r), "乙"); }, nullptr, {}, false},
+    {4, 5, [](const DirectionRun& r) { return Wind(r) || H(r).Has("乙"); }, nullptr, {}, false},
+    {4, 9, [](const DirectionRun& r) { return Wind(r) || H(r).Has("乙"); }, nullptr, {}, false},
     {4, 4, nullptr, nullptr, 3, false},
     {9, 29,
      [](const DirectionRun& r) {
-       return CaptionHas(H(r), "丙") && !(Deity(r, "直符") && (E(r) == "戊" || E(r) == "辛"));
+       return H(r).Has("丙") && !(Deity(r, "直符") && (E(r).text == "戊" || E(r).text == "辛"));
      },
      nullptr, {}, false},
-    {2, 2, [](const DirectionRun& r) { return Wind(r) || CaptionHas(H(r), "丙"); }, nullptr, {}, false},
-    {2, 3, [](const DirectionRun& r) { return CaptionHas(H(r), "乙"); }, nullptr, {}, false},
+    {2, 2, [](const DirectionRun& r) { return Wind(r) || H(r).Has("丙"); }, nullptr, {}, false},
+    {2, 3, [](const DirectionRun& r) { return H(r).Has("乙"); }, nullptr, {}, false},
     {7, 8, nullptr, nullptr, 3, false},
     {6, 8, nullptr, nullptr, 3, false},
     {1, 1, nullptr, nullptr, 3, false},
-    {1, 7, [](const DirectionRun& r) { return CaptionHas(H(r), "乙"); }, nullptr, {}, false},
+    {1, 7, [](const DirectionRun& r) { return H(r).Has("乙"); }, nullptr, {}, false},
     {1, 29, nullptr, nullptr, {}, true},
 };
 
@@ -208,11 +212,23 @@ const Mood* MoodOf(int palace, int wonder) {
   return nullptr;
 }
 
-const Departure* DepartureOf(int palace, int id) {
-  for (const Departure& d : kDepartures)
-    if (d.palace == palace && d.id == id) return &d;
-  return nullptr;
-}
+// The departures of one member, gathered once per direction.
+class MemberDepartures {
+ public:
+  explicit MemberDepartures(int palace) {
+    for (const Departure& d : kDepartures)
+      if (d.palace == palace && count_ < rows_.size()) rows_[count_++] = &d;
+  }
+  const Departure* Of(int id) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (rows_[i]->id == id) return rows_[i];
+    return nullptr;
+  }
+
+ private:
+  std::array<const Departure*, 8> rows_{};
+  std::size_t count_ = 0;
+};
 
 void AppendPattern(DirectionRun& r, std::string_view text) {
   r.v.VerdictText += "\r\n";
@@ -233,58 +249,69 @@ bool Chief(const DirectionRun& r) { return Deity(r, "直符"); }
 
 // Home star of each palace; the star opposite its home is the home star of
 // the opposite palace. "芮禽" is compared whole, the others by character.
-const char* const kHomeStar[10] = {"", "蓬", "芮禽", "冲", "辅", "", "心", "柱", "任", "英"};
+struct HomeStar {
+  int whole = -1, character = -1;
+  consteval HomeStar(const char* name) {
+    const std::string_view n = name;
+    if (n == "芮禽")
+      whole = StarId(name).index;
+    else if (!n.empty())
+      character = StarChar(name).index;
+  }
+  bool At(const PalaceRead& c) const {
+    if (whole >= 0) return c.star == whole;
+    return character >= 0 && (((c.starBegins | c.starEnds) >> character) & 1);
+  }
+};
+constexpr HomeStar kHomeStar[10] = {"", "蓬", "芮禽", "冲", "辅", "", "心", "柱", "任", "英"};
 bool StarAtHomeOf(const DirectionRun& r, int home) {
   if (home < 1 || home > 9 || home == 5) return false;
   // The palace is compared by its number cell.
-  const std::string_view star = kHomeStar[home];
-  return star == "芮禽" ? r.cap.star == star : CaptionHas(r.cap.star, star);
+  return kHomeStar[home].At(r.cap);
 }
-int PalaceOfCell(const DirectionRun& r) {
-  return r.cap.digit.size() == 1 && r.cap.digit[0] >= '1' && r.cap.digit[0] <= '9' ? r.cap.digit[0] - '0' : 0;
-}
+int PalaceOfCell(const DirectionRun& r) { return r.cap.cell; }
 
 const SecondPattern kSecondPatterns[] = {
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "乙") && (CaptionHas(E(r), "辛") || CaptionHas(E(r), "庚")); },
+    {[](const DirectionRun& r) { return H(r).Has("乙") && (E(r).Has("辛") || E(r).Has("庚")); },
      "青龙逃走，此", "不宜举兵，失财、遗亡、破败，主客俱伤百事凶。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "辛") && CaptionHas(E(r), "乙"); }, "白虎猖狂，此",
+    {[](const DirectionRun& r) { return H(r).Has("辛") && E(r).Has("乙"); }, "白虎猖狂，此",
      "不宜举事，主客俱伤，婚姻、修造大凶。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "丁") && CaptionHas(E(r), "癸"); },
+    {[](const DirectionRun& r) { return H(r).Has("丁") && E(r).Has("癸"); },
      "朱雀入江，文书失脱、文书牵连、惊恐怪梦、用兵防奸，口舌犹未能，官事使人愁，或有诉讼，自陷刑狱，或闻火起，不必往救，使人百事皆凶。",
      nullptr, -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "癸") && CaptionHas(E(r), "丁"); },
+    {[](const DirectionRun& r) { return H(r).Has("癸") && E(r).Has("丁"); },
      "螣蛇跃跻，跃跻迷路程，忧惶难进步，端坐却不宁，此", "百事不利。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "庚") && CaptionHas(E(r), "癸"); },
+    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("癸"); },
      "大隔，图谋未可通，求人终不见，端坐即还宫。不宜远行，车破马死，造作人财破散。此", "不可用，百事皆凶。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "庚") && CaptionHas(E(r), "壬"); }, "小隔，不宜出师。", nullptr,
+    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("壬"); }, "小隔，不宜出师。", nullptr,
      -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "庚") && (Chief(r) || CaptionHas(E(r), r.v.ChartStem)); },
+    {[](const DirectionRun& r) { return H(r).Has("庚") && (Chief(r) || CaptionHas(E(r).text, r.v.ChartStem)); },
      "时隔，闻客先败，大凶。", nullptr, -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "庚") && CaptionHas(E(r), "己"); }, "刑隔，此",
+    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("己"); }, "刑隔，此",
      "出师，车破马死，中道而止，士卒逃亡，慎勿追之，反招凶咎。求谋主失名、破财、疾病。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "庚") && CaptionHas(E(r), "丙"); }, "白入荧，此",
+    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("丙"); }, "白入荧，此",
      "对敌，宜防贼来。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "丙") && CaptionHas(E(r), "庚"); }, "荧入白，此",
+    {[](const DirectionRun& r) { return H(r).Has("丙") && E(r).Has("庚"); }, "荧入白，此",
      "战宜回避，不宜冲击，占贼来信必虚诈。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "庚") && CaptionHas(E(r), r.v.DayStem); }, "伏干格，此",
+    {[](const DirectionRun& r) { return H(r).Has("庚") && CaptionHas(E(r).text, r.v.DayStem); }, "伏干格，此",
      "主客斗伤皆不利。若是战斗须不利，大都为主必遭擒。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), r.v.DayStem) && CaptionHas(E(r), "庚"); }, "飞干格，此",
+    {[](const DirectionRun& r) { return CaptionHas(H(r).text, r.v.DayStem) && E(r).Has("庚"); }, "飞干格，此",
      "战斗，主客两伤。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r), "庚") && Chief(r); }, "伏宫格，此",
+    {[](const DirectionRun& r) { return H(r).Has("庚") && Chief(r); }, "伏宫格，此",
      "主客皆不利，见人不在。交锋多不利，为客少成功。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(E(r), "庚") && Chief(r); }, "飞宫格，此",
+    {[](const DirectionRun& r) { return E(r).Has("庚") && Chief(r); }, "飞宫格，此",
      "主客不利，宜固守，出则大将遭擒。", -2},
     {[](const DirectionRun& r) {
-       return r.cap.envoyMark == "使" && (CaptionHas(E(r), "庚") || CaptionHas(H(r), "庚"));
+       return r.cap.envoy && (E(r).Has("庚") || H(r).Has("庚"));
      },
      "同宫格，宜固守，伏藏。", nullptr, 0},
     {[](const DirectionRun& r) {
-       return (r.cap.digit == "1" && CaptionHas(H(r), "丙")) || (r.cap.digit == "6" && CaptionHas(H(r), "乙"));
+       return (r.cap.cell == 1 && H(r).Has("丙")) || (r.cap.cell == 6 && H(r).Has("乙"));
      },
      "三奇受制，万事不可举。", nullptr, -2},
     {[](const DirectionRun& r) {
-       return (r.cap.digit == "2" && CaptionHas(H(r), "乙")) || (r.cap.digit == "6" && CaptionHas(H(r), "丙")) ||
-              (r.cap.digit == "8" && CaptionHas(H(r), "丁"));
+       return (r.cap.cell == 2 && H(r).Has("乙")) || (r.cap.cell == 6 && H(r).Has("丙")) ||
+              (r.cap.cell == 8 && H(r).Has("丁"));
      },
      "三奇入墓，不可举兵，百事皆凶。", nullptr, -2},
     {[](const DirectionRun& r) { return Chief(r) && StarAtHomeOf(r, PalaceOfCell(r)); },
@@ -292,22 +319,22 @@ const SecondPattern kSecondPatterns[] = {
     {[](const DirectionRun& r) { return Chief(r) && PalaceOfCell(r) != 0 && StarAtHomeOf(r, 10 - PalaceOfCell(r)); },
      "反呤格，只宜散恤仓库。不宜举兵动众。", nullptr, -1},
     {[](const DirectionRun& r) {
-       return CaptionHas(E(r), "癸") && (CaptionHas(H(r), "癸") || ChartStemIs(r, "癸"));
+       return E(r).Has("癸") && (H(r).Has("癸") || ChartStemIs(r, "癸"));
      },
      "天网四张，只宜避难、隐伏，若敌人来攻，当自溃败。天网四张不可当，此",
      "用事有灾殃，若是有人强出者，立便身躯见血光。", -2},
-    {[](const DirectionRun& r) { return Chief(r) && CaptionHas(H(r), "戊") && ChartStemIs(r, "戊"); },
+    {[](const DirectionRun& r) { return Chief(r) && H(r).Has("戊") && ChartStemIs(r, "戊"); },
      "六戊天门，宜远行万里，市贾，百事吉。乘龙万里，凶恶不敢害，鸡不鸣，犬不吠，将兵客胜，闻忧无，闻喜有，小人惊走亡命。",
      nullptr, 2},
-    {[](const DirectionRun& r) { return Chief(r) && CaptionHas(H(r), "己") && ChartStemIs(r, "己"); },
+    {[](const DirectionRun& r) { return Chief(r) && H(r).Has("己") && ChartStemIs(r, "己"); },
      "六己地户，宜深谋秘密之事，独出独入无有见者，利出官、嫁娶。不宜市贾，显扬之事，小人不利，亡命惊走。", nullptr, 2},
-    {[](const DirectionRun& r) { return Chief(r) && CaptionHas(H(r), "庚") && ChartStemIs(r, "庚"); },
+    {[](const DirectionRun& r) { return Chief(r) && H(r).Has("庚") && ChartStemIs(r, "庚"); },
      "六庚天狱，宜屯营、固守。闻忧有，闻喜无，不宜市贾、入官、嫁娶。强有出者，必见斗争，必遇刑罪，或被凌辱。", nullptr,
      -2},
     {[](const DirectionRun& r) {
-       return Chief(r) && ((CaptionHas(H(r), "辛") && ChartStemIs(r, "辛")) ||
-                           (CaptionHas(H(r), "壬") && ChartStemIs(r, "壬")) ||
-                           (CaptionHas(H(r), "癸") && ChartStemIs(r, "癸")));
+       return Chief(r) && ((H(r).Has("辛") && ChartStemIs(r, "辛")) ||
+                           (H(r).Has("壬") && ChartStemIs(r, "壬")) ||
+                           (H(r).Has("癸") && ChartStemIs(r, "癸")));
      },
      "六辛至癸，此", "行兵、出入并凶，强有出者，斧锧在前，行为受累，行遇死人，罪罚缠身。", -2},
 };
@@ -318,15 +345,15 @@ struct EscapeTest {
 };
 const EscapeTest kEscapes[] = {
     {[](const DirectionRun& r) {
-       return r.cap.gate == "开" && CaptionContains(E(r), "己") && CaptionContains(H(r), "乙");
+       return Gate(r, "开") && E(r).Contains("己") && H(r).Contains("乙");
      },
      &kEarthEscape},
     {[](const DirectionRun& r) {
-       return r.cap.gate == "生" && CaptionContains(E(r), "丁") && CaptionContains(H(r), "丙");
+       return Gate(r, "生") && E(r).Contains("丁") && H(r).Contains("丙");
      },
      &kHeavenEscape},
     {[](const DirectionRun& r) {
-       return r.cap.gate == "休" && Deity(r, "太阴") && CaptionContains(H(r), "丁");
+       return Gate(r, "休") && Deity(r, "太阴") && H(r).Contains("丁");
      },
      &kHumanEscape},
 };
@@ -334,10 +361,11 @@ const EscapeTest kEscapes[] = {
 }  // namespace
 
 void RateFirstPatterns(DirectionRun& r) {
+  const MemberDepartures mine(r.palace);
   for (const FirstPattern& t : kFirstPatterns) {
     if (t.onlyPalace != 0 && t.onlyPalace != r.palace) continue;
-    if (*t.gate != '\0' && r.cap.gate != t.gate) continue;
-    const Departure* d = DepartureOf(r.palace, t.id);
+    if (!t.gate.Passes(r.cap)) continue;
+    const Departure* d = mine.Of(t.id);
     if (d && d->omitted) continue;
     const Cond cond = d && d->cond ? d->cond : t.cond;
     if (!cond(r)) continue;
@@ -369,7 +397,7 @@ void RatePatternsII(DirectionRun& r) {
   }
   for (const EscapeTest& e : kEscapes) {
     if (!e.cond(r)) continue;
-    r.v.VerdictText += EscapeLines(*e.texts, r.v.DingHorseBranch, "");
+    AppendEscapeLines(r.v.VerdictText, *e.texts, r.v.DingHorseBranch, "");
     r.v.Score += 2;
   }
 }

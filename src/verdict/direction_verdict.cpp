@@ -27,11 +27,13 @@ int DirectionRow(int palace) {
 
 namespace {
 
-constexpr std::array<const char*, 8> kGates = {"开", "休", "生", "伤", "杜", "景", "死", "惊"};
+// The rows of the gate tables below.
+constexpr std::array<GateId, 8> kGates = {"开", "休", "生", "伤", "杜", "景", "死", "惊"};
 
-int GateIndex(std::string_view gate) {
+// Row of a gate given by its index in kGateCycle; -1 for none.
+int GateRow(int gate) {
   for (int i = 0; i < 8; ++i)
-    if (gate == kGates[i]) return i;
+    if (gate == kGates[i].index) return i;
   return -1;
 }
 
@@ -91,7 +93,7 @@ constexpr const char* kEnvoySentence = "本方为直使，吉事更吉、凶事�
 
 // Star verses: tested in this order by the first or last character.
 struct StarVerse {
-  const char* star;
+  StarChar star;
   const char* half1;
   const char* half2;
   const char* half3;  // second line, or nullptr
@@ -123,7 +125,7 @@ constexpr int kStarScores[8][9] = {
 };
 
 struct DeityRow {
-  const char* deity;
+  DeityId deity;
   int score;
   const char* text;
 };
@@ -140,14 +142,14 @@ constexpr DeityRow kDeities[8] = {
 
 }  // namespace
 
-std::string DirectionGateText(int palace, std::string_view gate) {
+void AppendDirectionGateText(std::string& text, int palace, int gate) {
   const int row = DirectionRow(palace);
-  const int g = GateIndex(gate);
-  if (row < 0 || g < 0) return {};
+  const int g = GateRow(gate);
+  if (row < 0 || g < 0) return;
   const GateWording& w = kGateWording[g];
-  std::string text = kDirectionMembers[row].word;
+  text += kDirectionMembers[row].word;
   text += "（";
-  text += kGates[g];
+  text += kGateCycle[gate];
   text += "门）";
   text += (palace == 3 && g == 7) ? kEastFrightCore : w.core;
   switch (kGateRelation[row][g]) {
@@ -155,16 +157,23 @@ std::string DirectionGateText(int palace, std::string_view gate) {
     case 'F': text += w.feeding; break;
     default: text += w.otherwise; break;
   }
+}
+
+std::string DirectionGateText(int palace, std::string_view gate) {
+  std::string text;
+  for (int g = 0; g < static_cast<int>(kGateCycle.size()); ++g)
+    if (kGateCycle[g] == gate) AppendDirectionGateText(text, palace, g);
   return text;
 }
 
 void RateGate(DirectionRun& r) {
   const int row = DirectionRow(r.palace);
-  const int g = GateIndex(r.cap.gate);
+  const int g = GateRow(r.cap.gate);
   if (row < 0 || g < 0) return;
   r.v.Score += static_cast<float>(kGateScores[row][g].score);
-  r.v.VerdictText = DirectionGateText(r.palace, r.cap.gate);
-  if (r.cap.envoyMark == "使") {
+  r.v.VerdictText.clear();
+  AppendDirectionGateText(r.v.VerdictText, r.palace, r.cap.gate);
+  if (r.cap.envoy) {
     r.v.VerdictText += kEnvoySentence;
     r.v.Score += static_cast<float>(kGateScores[row][g].envoyExtra);
   }
@@ -175,7 +184,7 @@ void RateStar(DirectionRun& r) {
   if (row < 0) return;
   for (int i = 0; i < 9; ++i) {
     const StarVerse& s = kStarVerses[i];
-    if (!CaptionHas(r.cap.star, s.star)) continue;
+    if (!r.cap.StarHas(s.star)) continue;
     r.v.Score += static_cast<float>(kStarScores[row][i]);
     std::string& t = r.v.VerdictText;
     t += "\r\n    九星：";
@@ -194,7 +203,7 @@ void RateStar(DirectionRun& r) {
 
 void RateDeity(DirectionRun& r) {
   for (const DeityRow& d : kDeities) {
-    if (r.cap.deity != d.deity) continue;
+    if (!r.cap.DeityIs(d.deity)) continue;
     r.v.Score += static_cast<float>(d.score);
     r.v.VerdictText += "\r\n    八神：";
     r.v.VerdictText += d.text;
@@ -204,7 +213,7 @@ void RateDeity(DirectionRun& r) {
 
 void WriteDirectionIndex(DirectionRun& r) {
   r.v.VerdictText += "\r\n";
-  r.v.VerdictText += Spaces(16);
+  r.v.VerdictText.append(16, ' ');
   r.v.VerdictText += "本方吉凶指数：“";
   r.v.VerdictText += ScoreText(r.v.Score);
   r.v.VerdictText += "”（正数越大越吉，负数越大越凶）";
@@ -212,7 +221,12 @@ void WriteDirectionIndex(DirectionRun& r) {
 }
 
 void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace) {
-  DirectionRun r{chart, v, periodUnit, palace, ReadPalace(chart, palace), {}};
+  JudgeDirection(chart, ReadPalace(chart, palace), v, periodUnit, palace);
+}
+
+void JudgeDirection(const ChartWindowModel& chart, const PalaceRead& captions, VerdictState& v,
+                    std::string_view periodUnit, int palace) {
+  DirectionRun r{chart, v, periodUnit, palace, captions, {}};
   v.VerdictText.clear();
   v.Score = 0;
   RateGate(r);

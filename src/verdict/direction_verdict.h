@@ -37,6 +37,9 @@ int DirectionRow(int palace);
 
 // VerdictText := the block, Score := the direction's score, ScoreTotal += it.
 void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace);
+// The same with the palace's captions already read.
+void JudgeDirection(const ChartWindowModel& chart, const PalaceRead& captions, VerdictState& v,
+                    std::string_view periodUnit, int palace);
 
 // The steps, in the order JudgeDirection runs them.
 void RateGate(DirectionRun& r);
@@ -50,6 +53,9 @@ void WriteDirectionIndex(DirectionRun& r);
 
 // The gate text of a direction (empty for a caption that is no gate).
 std::string DirectionGateText(int palace, std::string_view gate);
+// Appends the gate text of the gate with index `gate` in kGateCycle; nothing
+// for -1 or a palace that is no direction.
+void AppendDirectionGateText(std::string& out, int palace, int gate);
 
 // Rating words and their score changes, shared by both pairings.
 enum class Rating : unsigned char { kGreatGood, kGood, kBad, kGreatBad };

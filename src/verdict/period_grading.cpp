@@ -1,7 +1,8 @@
 // The grading of the best and worst directions of a period: the merit of
 // each outer palace over 81 tests of its captions and of the period's keys,
 // graded by two tables. These tests are the grading's own; the direction
-// verdicts judge with theirs.
+// verdicts judge with theirs. Each palace's merit is computed once per report
+// and serves both gradings.
 #include <array>
 
 #include "chart/chart_window_model.h"
@@ -15,12 +16,9 @@ namespace hx {
 namespace {
 
 struct MeritInput {
-  const ChartWindowModel& chart;
-  const VerdictState& v;
   const PalaceRead& c;
-  int cell;              // the palace's number cell as a number
-  std::string index;     // last two characters of the chart key
-  std::string lastDigit; // last character of the chart key
+  const VerdictState& v;
+  const PeriodKeys& k;
 };
 
 using MeritCond = bool (*)(const MeritInput&);
@@ -30,48 +28,58 @@ struct MeritTest {
   int points;
 };
 
-const std::string& Earth(const MeritInput& m) { return m.c.earthStem; }
-const std::string& Heaven(const MeritInput& m) { return m.c.heavenStem; }
-bool EH(const MeritInput& m, const char* s) { return CaptionHas(Earth(m), s); }
-bool HH(const MeritInput& m, const char* s) { return CaptionHas(Heaven(m), s); }
-bool DeityIs(const MeritInput& m, const char* d) { return m.c.deity == d; }
-bool GateIs(const MeritInput& m, const char* g) { return m.c.gate == g; }
-bool In(const MeritInput& m, int palace) { return m.cell == palace; }
+const StemCaption& Earth(const MeritInput& m) { return m.c.earth; }
+const StemCaption& Heaven(const MeritInput& m) { return m.c.heaven; }
+bool EH(const MeritInput& m, StemId s) { return m.c.earth.Has(s); }
+bool HH(const MeritInput& m, StemId s) { return m.c.heaven.Has(s); }
+bool DeityIs(const MeritInput& m, DeityId d) { return m.c.DeityIs(d); }
+bool GateIs(const MeritInput& m, GateId g) { return m.c.GateIs(g); }
+bool In(const MeritInput& m, int palace) { return m.c.cell == palace; }
 bool KaiXiuSheng(const MeritInput& m) { return GateIs(m, "开") || GateIs(m, "休") || GateIs(m, "生"); }
 
 bool WindEscape(const MeritInput& m) { return EH(m, "乙") || (EH(m, "己") && HH(m, "丁")); }
 bool CloudEscape(const MeritInput& m) { return EH(m, "辛") && HH(m, "乙"); }
 // 真诈 / 重诈 / 休诈 stems.
 bool TrickStems(const MeritInput& m) {
-  return CaptionBegins(Earth(m), "乙") || CaptionEnds(Heaven(m), "乙") || EH(m, "丙") || EH(m, "丁");
+  return Earth(m).Begins("乙") || Heaven(m).Ends("乙") || EH(m, "丙") || EH(m, "丁");
 }
 // The seven 假 stems.
 bool FeintStems(const MeritInput& m) {
-  return CaptionBegins(Earth(m), "丁") || CaptionEnds(Heaven(m), "丁") || EH(m, "己") || EH(m, "癸");
+  return Earth(m).Begins("丁") || Heaven(m).Ends("丁") || EH(m, "己") || EH(m, "癸");
 }
-bool Partner(const MeritInput& m, const char* a, const char* b) {
-  return CaptionBegins(Earth(m), a) || CaptionBegins(Earth(m), b) || CaptionEnds(Heaven(m), a) ||
-         CaptionEnds(Heaven(m), b);
+bool Partner(const MeritInput& m, StemId a, StemId b) {
+  return Earth(m).Begins(a) || Earth(m).Begins(b) || Heaven(m).Ends(a) || Heaven(m).Ends(b);
 }
-bool StarHas(const MeritInput& m, const char* s) { return CaptionHas(m.c.star, s); }
+bool StarHas(const MeritInput& m, StarChar s) { return m.c.StarHas(s); }
+bool StarIs(const MeritInput& m, StarId s) { return m.c.StarIs(s); }
+// A stem the verdict state keeps as text (day stem, chart stem).
+bool EarthHas(const MeritInput& m, const std::string& stem) { return CaptionHas(Earth(m).text, stem); }
+bool HeavenHas(const MeritInput& m, const std::string& stem) { return CaptionHas(Heaven(m).text, stem); }
 
-bool IndexOneOf(const MeritInput& m, std::initializer_list<const char*> list) {
-  for (const char* x : list)
-    if (m.index == x) return true;
+// The period tests read the keys and the chart as a whole: alike for every
+// palace, they are run once per report.
+struct PeriodInput {
+  const ChartRead& chart;
+  const VerdictState& v;
+  const PeriodKeys& k;
+};
+struct PeriodTest {
+  int number;
+  bool (*cond)(const PeriodInput&);
+  int points;
+};
+
+bool IndexOneOf(const PeriodInput& m, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list)
+    if (m.k.index == x) return true;
   return false;
 }
-long long IndexNumber(const MeritInput& m) { return KeyNumber(m.index); }
 
-const MeritTest kMeritTests[] = {
-    // Escapes, searched anywhere in the captions.
-    {1, [](const MeritInput& m) { return GateIs(m, "开") && CaptionContains(Earth(m), "己") && CaptionContains(Heaven(m), "乙"); }, 2},
-    {2, [](const MeritInput& m) { return GateIs(m, "生") && CaptionContains(Earth(m), "丁") && CaptionContains(Heaven(m), "丙"); }, 2},
-    {3, [](const MeritInput& m) { return GateIs(m, "休") && DeityIs(m, "太阴") && CaptionContains(Heaven(m), "丁"); }, 2},
-    // Period tests: alike for every palace.
-    {4, [](const MeritInput& m) { return IndexOneOf(m, {"05", "20", "30", "40", "50"}); }, 2},
-    {5, [](const MeritInput& m) { return IndexOneOf(m, {"25", "22", "13", "28", "19", "34"}); }, -2},
+const PeriodTest kPeriodTests[] = {
+    {4, [](const PeriodInput& m) { return IndexOneOf(m, {"05", "20", "30", "40", "50"}); }, 2},
+    {5, [](const PeriodInput& m) { return IndexOneOf(m, {"25", "22", "13", "28", "19", "34"}); }, -2},
     {6,
-     [](const MeritInput& m) {
+     [](const PeriodInput& m) {
        static constexpr const char* kPairs[10][2] = {{"甲", "庚"}, {"乙", "辛"}, {"丙", "壬"}, {"丁", "癸"}, {"戊", "甲"},
                                                      {"己", "乙"}, {"庚", "丙"}, {"辛", "丁"}, {"壬", "戊"}, {"癸", "己"}};
        for (const auto& p : kPairs)
@@ -80,25 +88,30 @@ const MeritTest kMeritTests[] = {
      },
      -2},
     {7,
-     [](const MeritInput& m) {
-       const long long n = IndexNumber(m);
-       auto chief = [&](int p) { return m.chart.Caption(CaptionField::kDeity, p) == "直符"; };
+     [](const PeriodInput& m) {
+       const long long n = m.k.indexNumber;
+       auto chief = [&](int p) { return m.chart[p].DeityIs("直符"); };
        return (chief(3) && n >= 0 && n < 10) || (chief(2) && n >= 10 && n < 20) || (chief(8) && n >= 20 && n < 30) ||
               (chief(9) && n >= 30 && n < 40) || (chief(4) && n >= 40 && n < 60);
      },
      -2},
     {8,
-     [](const MeritInput& m) {
+     [](const PeriodInput& m) {
        static constexpr const char* kPairs[12][2] = {{"01", "4"}, {"02", "3"}, {"03", "2"}, {"04", "1"},
                                                      {"05", "0"}, {"09", "5"}, {"19", "4"}, {"18", "3"},
                                                      {"17", "2"}, {"16", "1"}, {"15", "0"}, {"11", "5"}};
-       const std::string dunJu = Utf8Mid(m.v.CurrentChartKey, 0, 2);
-       const std::string xun = Utf8Mid(m.v.CurrentChartKey, 2, 1);
        for (const auto& p : kPairs)
-         if (dunJu == p[0] && xun == p[1]) return true;
+         if (m.k.dunJu == p[0] && m.k.xun == p[1]) return true;
        return false;
      },
      -2},
+};
+
+const MeritTest kMeritTests[] = {
+    // Escapes, searched anywhere in the captions.
+    {1, [](const MeritInput& m) { return GateIs(m, "开") && Earth(m).Contains("己") && Heaven(m).Contains("乙"); }, 2},
+    {2, [](const MeritInput& m) { return GateIs(m, "生") && Earth(m).Contains("丁") && Heaven(m).Contains("丙"); }, 2},
+    {3, [](const MeritInput& m) { return GateIs(m, "休") && DeityIs(m, "太阴") && Heaven(m).Contains("丁"); }, 2},
     // Escapes bound to the gate.
     {9, [](const MeritInput& m) { return GateIs(m, "开") && DeityIs(m, "九地") && HH(m, "乙"); }, 2},
     {10, [](const MeritInput& m) { return GateIs(m, "开") && WindEscape(m); }, 2},
@@ -115,7 +128,7 @@ const MeritTest kMeritTests[] = {
     // Patterns.
     {21, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "丙"); }, 2},
     {22, [](const MeritInput& m) { return DeityIs(m, "直符") && EH(m, "丙") && KaiXiuSheng(m); }, 4},
-    {23, [](const MeritInput& m) { return m.c.envoyMark == "使" && EH(m, "丁"); }, 2},
+    {23, [](const MeritInput& m) { return m.c.envoy && EH(m, "丁"); }, 2},
     {24,
      [](const MeritInput& m) {
        return DeityIs(m, "直符") && ((HH(m, "乙") && Partner(m, "己", "辛")) || (HH(m, "丙") && Partner(m, "戊", "庚")) ||
@@ -138,12 +151,12 @@ const MeritTest kMeritTests[] = {
     {38, [](const MeritInput& m) { return EH(m, "丁") && HH(m, "癸"); }, -2},
     {39, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "癸"); }, -2},
     {40, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "壬"); }, -2},
-    {41, [](const MeritInput& m) { return HH(m, "庚") && (DeityIs(m, "直符") || CaptionHas(Earth(m), m.v.ChartStem)); }, -2},
+    {41, [](const MeritInput& m) { return HH(m, "庚") && (DeityIs(m, "直符") || EarthHas(m, m.v.ChartStem)); }, -2},
     {42, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "己"); }, -2},
     {43, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "丙"); }, -2},
     {44, [](const MeritInput& m) { return EH(m, "庚") && HH(m, "丙"); }, -2},
-    {45, [](const MeritInput& m) { return HH(m, "庚") && CaptionHas(Earth(m), m.v.DayStem); }, -2},
-    {46, [](const MeritInput& m) { return EH(m, "庚") && CaptionHas(Heaven(m), m.v.DayStem); }, -2},
+    {45, [](const MeritInput& m) { return HH(m, "庚") && EarthHas(m, m.v.DayStem); }, -2},
+    {46, [](const MeritInput& m) { return EH(m, "庚") && HeavenHas(m, m.v.DayStem); }, -2},
     {47, [](const MeritInput& m) { return HH(m, "庚") && DeityIs(m, "直符"); }, -2},
     {48, [](const MeritInput& m) { return EH(m, "庚") && DeityIs(m, "直符"); }, -2},
     {49,
@@ -151,7 +164,7 @@ const MeritTest kMeritTests[] = {
        return DeityIs(m, "直符") &&
               ((StarHas(m, "蓬") && In(m, 1)) || (StarHas(m, "任") && In(m, 8)) || (StarHas(m, "冲") && In(m, 3)) ||
                (StarHas(m, "辅") && In(m, 4)) || (StarHas(m, "英") && In(m, 9)) || (StarHas(m, "柱") && In(m, 7)) ||
-               (StarHas(m, "心") && In(m, 6)) || (m.c.star == "芮禽" && In(m, 2)));
+               (StarHas(m, "心") && In(m, 6)) || (StarIs(m, "芮禽") && In(m, 2)));
      },
      -1},
     {50,
@@ -159,17 +172,17 @@ const MeritTest kMeritTests[] = {
        return DeityIs(m, "直符") &&
               ((StarHas(m, "蓬") && In(m, 9)) || (StarHas(m, "任") && In(m, 2)) || (StarHas(m, "冲") && In(m, 7)) ||
                (StarHas(m, "辅") && In(m, 6)) || (StarHas(m, "英") && In(m, 1)) || (StarHas(m, "柱") && In(m, 3)) ||
-               (StarHas(m, "心") && In(m, 4)) || (m.c.star == "芮禽" && In(m, 8)));
+               (StarHas(m, "心") && In(m, 4)) || (StarIs(m, "芮禽") && In(m, 8)));
      },
      -1},
-    {51, [](const MeritInput& m) { return EH(m, "癸") && (HH(m, "癸") || m.lastDigit == "9"); }, -2},
-    {52, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "戊") && m.lastDigit == "4"; }, 2},
-    {53, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "己") && m.lastDigit == "5"; }, 2},
-    {54, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "庚") && m.lastDigit == "6"; }, -2},
+    {51, [](const MeritInput& m) { return EH(m, "癸") && (HH(m, "癸") || m.k.lastDigit == 9); }, -2},
+    {52, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "戊") && m.k.lastDigit == 4; }, 2},
+    {53, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "己") && m.k.lastDigit == 5; }, 2},
+    {54, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "庚") && m.k.lastDigit == 6; }, -2},
     {55,
      [](const MeritInput& m) {
-       return DeityIs(m, "直符") && ((HH(m, "辛") && m.lastDigit == "7") || (HH(m, "壬") && m.lastDigit == "8") ||
-                                     (HH(m, "癸") && m.lastDigit == "9"));
+       return DeityIs(m, "直符") && ((HH(m, "辛") && m.k.lastDigit == 7) || (HH(m, "壬") && m.k.lastDigit == 8) ||
+                                     (HH(m, "癸") && m.k.lastDigit == 9));
      },
      -2},
     {56, [](const MeritInput& m) { return (HH(m, "乙") && In(m, 6)) || (HH(m, "丙") && In(m, 1)); }, -2},
@@ -186,21 +199,21 @@ const MeritTest kMeritTests[] = {
     {66, [](const MeritInput& m) { return DeityIs(m, "九地"); }, 4},
     {67, [](const MeritInput& m) { return DeityIs(m, "太阴"); }, 4},
     {68, [](const MeritInput& m) { return DeityIs(m, "六合"); }, 4},
-    {69, [](const MeritInput& m) { return m.c.star == "辅"; }, 3},
-    {70, [](const MeritInput& m) { return m.c.star == "心"; }, 3},
-    {71, [](const MeritInput& m) { return m.c.star == "任"; }, 2},
+    {69, [](const MeritInput& m) { return StarIs(m, "辅"); }, 3},
+    {70, [](const MeritInput& m) { return StarIs(m, "心"); }, 3},
+    {71, [](const MeritInput& m) { return StarIs(m, "任"); }, 2},
     {72, [](const MeritInput& m) { return GateIs(m, "开"); }, 6},
     {73, [](const MeritInput& m) { return GateIs(m, "休"); }, 6},
     {74, [](const MeritInput& m) { return GateIs(m, "生"); }, 6},
-    {75, [](const MeritInput& m) { return CaptionContains(Heaven(m), "乙"); }, 4},
-    {76, [](const MeritInput& m) { return CaptionContains(Heaven(m), "丙"); }, 4},
-    {77, [](const MeritInput& m) { return CaptionContains(Heaven(m), "丁"); }, 4},
-    {78, [](const MeritInput& m) { return CaptionContains(Earth(m), "乙"); }, 1},
-    {79, [](const MeritInput& m) { return CaptionContains(Earth(m), "丙"); }, 1},
-    {80, [](const MeritInput& m) { return CaptionContains(Earth(m), "丁"); }, 1},
-    {81, [](const MeritInput& m) { return m.c.envoyMark == "使"; }, 1},
+    {75, [](const MeritInput& m) { return Heaven(m).Contains("乙"); }, 4},
+    {76, [](const MeritInput& m) { return Heaven(m).Contains("丙"); }, 4},
+    {77, [](const MeritInput& m) { return Heaven(m).Contains("丁"); }, 4},
+    {78, [](const MeritInput& m) { return Earth(m).Contains("乙"); }, 1},
+    {79, [](const MeritInput& m) { return Earth(m).Contains("丙"); }, 1},
+    {80, [](const MeritInput& m) { return Earth(m).Contains("丁"); }, 1},
+    {81, [](const MeritInput& m) { return m.c.envoy; }, 1},
 };
-static_assert(std::size(kMeritTests) == 81);
+static_assert(std::size(kPeriodTests) + std::size(kMeritTests) == 81);
 
 struct GradeRow {
   bool best;   // best: merit > bound; worst: merit < bound
@@ -218,10 +231,9 @@ constexpr GradeRow kWorstGrades[4] = {
     {false, 3, "                大凶之方（一等）：", -3}, {false, 4, "                大凶之方（二等）：", -2},
 };
 
-void GradeBy(const ChartWindowModel& chart, VerdictState& v, const GradeRow* grades, int count,
-             const char* ending) {
+void GradeBy(const PalaceMerits& merits, VerdictState& v, const GradeRow* grades, int count, const char* ending) {
   for (const int p : kOuterPalaces) {
-    const int merit = PalaceMerit(chart, v, p);
+    const int merit = merits[p];
     for (int i = 0; i < count; ++i) {
       const GradeRow& g = grades[i];
       if (g.best ? !(merit > g.bound) : !(merit < g.bound)) continue;
@@ -235,25 +247,50 @@ void GradeBy(const ChartWindowModel& chart, VerdictState& v, const GradeRow* gra
   }
 }
 
-}  // namespace
+int PeriodMerit(const ChartRead& chart, const VerdictState& v, const PeriodKeys& k) {
+  const PeriodInput in{chart, v, k};
+  int merit = 0;
+  for (const PeriodTest& t : kPeriodTests)
+    if (t.cond(in)) merit += t.points;
+  return merit;
+}
 
-int PalaceMerit(const ChartWindowModel& chart, const VerdictState& v, int palace) {
-  const PalaceRead c = ReadPalace(chart, palace);
-  const std::size_t n = Utf8Length(v.CurrentChartKey);
-  MeritInput in{chart, v, c, 0, Utf8Mid(v.CurrentChartKey, n > 2 ? n - 2 : 0), LastChar(v.CurrentChartKey)};
-  if (c.digit.size() == 1 && c.digit[0] >= '1' && c.digit[0] <= '9') in.cell = c.digit[0] - '0';
+int OwnMerit(const PalaceRead& c, const VerdictState& v, const PeriodKeys& k) {
+  const MeritInput in{c, v, k};
   int merit = 0;
   for (const MeritTest& t : kMeritTests)
     if (t.cond(in)) merit += t.points;
   return merit;
 }
 
+}  // namespace
+
+PalaceMerits AllPalaceMerits(const ChartRead& chart, const VerdictState& v, const PeriodKeys& k) {
+  const int period = PeriodMerit(chart, v, k);
+  PalaceMerits merits{};
+  for (const int p : kOuterPalaces) merits[p] = period + OwnMerit(chart[p], v, k);
+  return merits;
+}
+
+int PalaceMerit(const ChartWindowModel& chart, const VerdictState& v, int palace) {
+  const PeriodKeys k = ReadPeriodKeys(v);
+  return PeriodMerit(ReadChart(chart), v, k) + OwnMerit(ReadPalace(chart, palace), v, k);
+}
+
+void GradeBestDirections(const PalaceMerits& merits, VerdictState& v) {
+  GradeBy(merits, v, kBestGrades, 6, "大吉大利。");
+}
+
+void GradeWorstDirections(const PalaceMerits& merits, VerdictState& v) {
+  GradeBy(merits, v, kWorstGrades, 4, "大凶。");
+}
+
 void GradeBestDirections(const ChartWindowModel& chart, VerdictState& v) {
-  GradeBy(chart, v, kBestGrades, 6, "大吉大利。");
+  GradeBestDirections(AllPalaceMerits(ReadChart(chart), v, ReadPeriodKeys(v)), v);
 }
 
 void GradeWorstDirections(const ChartWindowModel& chart, VerdictState& v) {
-  GradeBy(chart, v, kWorstGrades, 4, "大凶。");
+  GradeWorstDirections(AllPalaceMerits(ReadChart(chart), v, ReadPeriodKeys(v)), v);
 }
 
 }  // namespace hx

@@ -1,7 +1,9 @@
 // The overall verdict of the period: the period tests, the three escapes,
 // the advantages of guest and host, then the grading of the directions, all
 // headed by the period's fortune index line.
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "chart/chart_window_model.h"
 #include "common/text.h"
@@ -36,29 +38,17 @@ const PalacePhrases* PhrasesOf(int palace) {
   return nullptr;
 }
 
-// What the period tests read of the keys.
-struct PeriodKeys {
-  std::string index;  // last two characters of the chart key
-  std::string dunJu;  // first two characters
-  std::string xun;    // third character
-  long long stemDigit;
-  long long month;    // M: characters 3-4 of the date key
+// A set of whole star captions, written as names.
+struct StarSet {
+  unsigned bits = 0;
+  consteval StarSet(std::initializer_list<StarId> stars) {
+    for (StarId s : stars) bits |= 1u << s.index;
+  }
+  bool Holds(const PalaceRead& c) const { return c.star >= 0 && ((bits >> c.star) & 1); }
 };
 
-PeriodKeys ReadKeys(const VerdictState& v) {
-  PeriodKeys k;
-  const std::string& ck = v.CurrentChartKey;
-  const std::size_t n = Utf8Length(ck);
-  k.index = Utf8Mid(ck, n > 2 ? n - 2 : 0);
-  k.dunJu = Utf8Mid(ck, 0, 2);
-  k.xun = Utf8Mid(ck, 2, 1);
-  k.stemDigit = KeyNumber(LastChar(ck));
-  k.month = KeyNumber(Utf8Mid(v.CurrentDateIndexKey, 2, 2));
-  return k;
-}
-
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* x : list)
+bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list)
     if (s == x) return true;
   return false;
 }
@@ -84,48 +74,43 @@ constexpr std::array<std::pair<const char*, const char*>, 12> kCentreLeader = {{
 // 遁甲利客 / 遁甲利主: a star (whole caption) in given palaces while the month
 // number lies strictly between lo and hi.
 struct MonthStar {
-  std::array<const char*, 2> stars;
+  StarSet stars;
   std::array<int, 2> palaces;
   long long lo, hi;
 };
 constexpr long long kNone = -1000000, kAll = 1000000;
 constexpr MonthStar kGuestMonths[4] = {
-    {{"蓬", nullptr}, {9, 0}, 8, kAll},
+    {{"蓬"}, {9, 0}, 8, kAll},
     {{"柱", "心"}, {3, 4}, 6, 10},
     {{"任", "芮禽"}, {1, 0}, 6, 8},
-    {{"英", nullptr}, {7, 0}, 2, 8},
+    {{"英"}, {7, 0}, 2, 8},
 };
 constexpr MonthStar kHostMonths[5] = {
-    {{"蓬", nullptr}, {8, 0}, 6, 8},
+    {{"蓬"}, {8, 0}, 6, 8},
     {{"柱", "心"}, {9, 0}, 2, 8},
     {{"任", "芮禽"}, {3, 4}, kNone, 6},
     {{"辅", "冲"}, {6, 7}, 6, 10},
-    {{"英", nullptr}, {1, 0}, 8, kAll},
+    {{"英"}, {1, 0}, 8, kAll},
 };
 
-bool MonthStarHolds(const MonthStar* rows, int count, const PalaceRead& c, int palace, long long m) {
+bool MonthStarHolds(const MonthStar* rows, int count, const PalaceRead& c, long long m) {
   for (int i = 0; i < count; ++i) {
     const MonthStar& r = rows[i];
-    const bool star = (r.stars[0] && c.star == r.stars[0]) || (r.stars[1] && c.star == r.stars[1]);
-    const bool place = palace == r.palaces[0] || palace == r.palaces[1];
-    if (star && place && r.lo < m && m < r.hi) return true;
+    const bool place = c.cell == r.palaces[0] || c.cell == r.palaces[1];
+    if (r.stars.Holds(c) && place && r.lo < m && m < r.hi) return true;
   }
   return false;
 }
 
-bool ContainsAnyWonder(const std::string& caption) {
-  return CaptionContains(caption, "乙") || CaptionContains(caption, "丙") || CaptionContains(caption, "丁");
+bool ContainsAnyWonder(const StemCaption& caption) {
+  return caption.Contains("乙") || caption.Contains("丙") || caption.Contains("丁");
 }
 
-void AddLine(VerdictState& v, const char* head, std::string_view text, int change) {
+void AddLine(VerdictState& v, const char* head, std::initializer_list<std::string_view> pieces, int change) {
   v.VerdictText += "\r\n";
   v.VerdictText += head;
-  v.VerdictText += text;
+  for (std::string_view p : pieces) v.VerdictText += p;
   v.Score += static_cast<float>(change);
-}
-
-int CellNumber(const PalaceRead& c) {
-  return c.digit.size() == 1 && c.digit[0] >= '1' && c.digit[0] <= '9' ? c.digit[0] - '0' : 0;
 }
 
 }  // namespace
@@ -135,96 +120,119 @@ const char* ErrandPhrase(int palace) {
   return p ? p->errand : "";
 }
 
-void JudgeTimeSituation(const ChartWindowModel& chart, VerdictState& v, std::string_view unitView) {
-  const std::string unit(unitView);
+PeriodKeys ReadPeriodKeys(const VerdictState& v) {
+  const std::string_view ck = v.CurrentChartKey;
+  const std::size_t n = Utf8Length(ck);
+  PeriodKeys k;
+  k.index = Utf8Slice(ck, n > 2 ? n - 2 : 0);
+  k.indexNumber = KeyNumber(k.index);
+  k.dunJu = Utf8Slice(ck, 0, 2);
+  k.xun = Utf8Slice(ck, 2, 1);
+  // An ASCII byte at the end is the whole last character.
+  k.lastDigit = !ck.empty() && ck.back() >= '0' && ck.back() <= '9' ? ck.back() - '0' : -1;
+  k.stemDigit = k.lastDigit >= 0 ? k.lastDigit : 0;
+  k.month = KeyNumber(Utf8Slice(v.CurrentDateIndexKey, 2, 2));
+  return k;
+}
+
+void JudgeTimeSituation(const ChartWindowModel& chart, VerdictState& v, std::string_view unit) {
+  JudgeTimeSituation(ReadChart(chart), v, unit);
+}
+
+void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_view unit) {
   v.VerdictText.clear();
   v.Score = 0;
-  const PeriodKeys k = ReadKeys(v);
+  const PeriodKeys k = ReadPeriodKeys(v);
 
   if (OneOf(k.index, {"05", "20", "30", "40", "50"}))
-    AddLine(v, kSituationHead, "天辅之" + unit + "，此" + unit + "有罪，皆能自释。", 2);
+    AddLine(v, kSituationHead, {"天辅之", unit, "，此", unit, "有罪，皆能自释。"}, 2);
   if (OneOf(k.index, {"25", "22", "13", "28", "19", "34"}))
-    AddLine(v, kSituationHead, "干辰入墓，纵有奇门吉方，本时不可举兵，百事皆凶。", -2);
+    AddLine(v, kSituationHead, {"干辰入墓，纵有奇门吉方，本时不可举兵，百事皆凶。"}, -2);
   for (const auto& [day, chartStem] : kFiveNotMeet) {
     if (v.DayStem == day && v.ChartStem == chartStem) {
-      AddLine(v, kSituationHead, "五不遇，纵有奇门吉方不可行事，百事极凶。", -2);
+      AddLine(v, kSituationHead, {"五不遇，纵有奇门吉方不可行事，百事极凶。"}, -2);
       break;
     }
   }
-  const long long n = KeyNumber(k.index);
   for (const PunishRange& r : kPunish) {
-    if (n >= r.from && n < r.to && chart.Caption(CaptionField::kDeity, r.palace) == "直符") {
-      AddLine(v, kSituationHead, "六仪击刑，纵有奇门吉方不可用事，此" + unit + "极凶。", -2);
+    if (k.indexNumber >= r.from && k.indexNumber < r.to && chart[r.palace].DeityIs("直符")) {
+      AddLine(v, kSituationHead, {"六仪击刑，纵有奇门吉方不可用事，此", unit, "极凶。"}, -2);
       break;
     }
   }
   for (const auto& [dunJu, xun] : kCentreLeader) {
     if (k.dunJu == dunJu && k.xun == xun) {
       AddLine(v, kSituationHead,
-              "趋三避五，此" + unit + "直符直使皆在寄宫，纵有吉门吉方，位不正，吉不真，不可用事。", -2);
+              {"趋三避五，此", unit, "直符直使皆在寄宫，纵有吉门吉方，位不正，吉不真，不可用事。"}, -2);
       break;
     }
   }
 
   // The three escapes, palace by palace.
   for (const int p : kOuterPalaces) {
-    const PalaceRead c = ReadPalace(chart, p);
-    const char* errand = ErrandPhrase(CellNumber(c));
-    if (c.gate == "开" && CaptionContains(c.earthStem, "己") && CaptionContains(c.heavenStem, "乙")) {
-      v.VerdictText += EscapeLines(kEarthEscape, v.DingHorseBranch, errand);
+    const PalaceRead& c = chart[p];
+    const char* errand = ErrandPhrase(c.cell);
+    if (c.GateIs("开") && c.earth.Contains("己") && c.heaven.Contains("乙")) {
+      AppendEscapeLines(v.VerdictText, kEarthEscape, v.DingHorseBranch, errand);
       v.Score += 2;
     }
-    if (c.gate == "生" && CaptionContains(c.earthStem, "丁") && CaptionContains(c.heavenStem, "丙")) {
-      v.VerdictText += EscapeLines(kHeavenEscape, v.DingHorseBranch, errand);
+    if (c.GateIs("生") && c.earth.Contains("丁") && c.heaven.Contains("丙")) {
+      AppendEscapeLines(v.VerdictText, kHeavenEscape, v.DingHorseBranch, errand);
       v.Score += 2;
     }
-    if (c.gate == "休" && c.deity == "太阴" && CaptionContains(c.heavenStem, "丁")) {
-      v.VerdictText += EscapeLines(kHumanEscape, v.DingHorseBranch, errand);
+    if (c.GateIs("休") && c.DeityIs("太阴") && c.heaven.Contains("丁")) {
+      AppendEscapeLines(v.VerdictText, kHumanEscape, v.DingHorseBranch, errand);
       v.Score += 2;
     }
   }
 
   // The guest's advantage, then the host's.
   for (const int p : kOuterPalaces) {
-    const PalaceRead c = ReadPalace(chart, p);
-    const PalacePhrases* ph = PhrasesOf(CellNumber(c));
+    const PalaceRead& c = chart[p];
+    const PalacePhrases* ph = PhrasesOf(c.cell);
     if (!ph) continue;
-    const bool chief = c.envoyMark == "使" || c.deity == "直符";
-    if (chief && k.stemDigit < 5 && ContainsAnyWonder(c.heavenStem))
-      AddLine(v, kSituationHead, std::string("时干利客，先动者为客，宜先动，") + ph->seat + "耀武扬威我必胜。", 2);
-    if (c.envoyMark == "使" && OneOf(c.star, {"蓬", "任", "辅"}) && ContainsAnyWonder(c.heavenStem))
-      AddLine(v, kSituationHead, std::string("九星利客，先动者为客，宜先动，") + ph->seat + "耀武扬威我必胜。", 2);
-    if (MonthStarHolds(kGuestMonths, 4, c, CellNumber(c), k.month))
-      AddLine(v, kSituationHead, std::string("遁甲利客，先动者为客，宜先动，") + ph->attack + "耀武扬威我必胜。", 2);
+    const bool chief = c.envoy || c.DeityIs("直符");
+    if (chief && k.stemDigit < 5 && ContainsAnyWonder(c.heaven))
+      AddLine(v, kSituationHead, {"时干利客，先动者为客，宜先动，", ph->seat, "耀武扬威我必胜。"}, 2);
+    if (c.envoy && StarSet{"蓬", "任", "辅"}.Holds(c) && ContainsAnyWonder(c.heaven))
+      AddLine(v, kSituationHead, {"九星利客，先动者为客，宜先动，", ph->seat, "耀武扬威我必胜。"}, 2);
+    if (MonthStarHolds(kGuestMonths, 4, c, k.month))
+      AddLine(v, kSituationHead, {"遁甲利客，先动者为客，宜先动，", ph->attack, "耀武扬威我必胜。"}, 2);
   }
   for (const int p : kOuterPalaces) {
-    const PalaceRead c = ReadPalace(chart, p);
-    const PalacePhrases* ph = PhrasesOf(CellNumber(c));
+    const PalaceRead& c = chart[p];
+    const PalacePhrases* ph = PhrasesOf(c.cell);
     if (!ph) continue;
-    const bool chief = c.envoyMark == "使" || c.deity == "直符";
-    if (chief && k.stemDigit > 4 && ContainsAnyWonder(c.earthStem))
-      AddLine(v, kSituationHead, std::string("时干利主，后动者为主，宜后动，") + ph->seat + "偃旗息鼓把敌惩。", 2);
-    if (c.envoyMark == "使" && OneOf(c.star, {"英", "柱", "心"}) && ContainsAnyWonder(c.earthStem))
-      AddLine(v, kSituationHead, std::string("九星利主，后动者为主，宜后动，") + ph->seat + "偃旗息鼓把敌惩。", 2);
-    if (MonthStarHolds(kHostMonths, 5, c, CellNumber(c), k.month))
-      AddLine(v, kSituationHead, std::string("遁甲利主，后动者为主，宜后动，") + ph->seat + "偃旗息鼓把敌惩。", 2);
+    const bool chief = c.envoy || c.DeityIs("直符");
+    if (chief && k.stemDigit > 4 && ContainsAnyWonder(c.earth))
+      AddLine(v, kSituationHead, {"时干利主，后动者为主，宜后动，", ph->seat, "偃旗息鼓把敌惩。"}, 2);
+    if (c.envoy && StarSet{"英", "柱", "心"}.Holds(c) && ContainsAnyWonder(c.earth))
+      AddLine(v, kSituationHead, {"九星利主，后动者为主，宜后动，", ph->seat, "偃旗息鼓把敌惩。"}, 2);
+    if (MonthStarHolds(kHostMonths, 5, c, k.month))
+      AddLine(v, kSituationHead, {"遁甲利主，后动者为主，宜后动，", ph->seat, "偃旗息鼓把敌惩。"}, 2);
   }
 
-  GradeBestDirections(chart, v);
-  GradeWorstDirections(chart, v);
+  // Each palace's merit once, for both gradings.
+  const PalaceMerits merits = AllPalaceMerits(chart, v, k);
+  GradeBestDirections(merits, v);
+  GradeWorstDirections(merits, v);
 
   v.ScoreTotal += v.Score;
-  std::string head = Spaces(6);
-  head += "本";
-  head += unit;
-  head += "吉凶指数：时局“";
-  head += ScoreText(v.Score);
-  head += "”；格局“";
-  head += ScoreText(v.ScoreTotal - v.Score);
-  head += "；总和“";
-  head += ScoreText(v.ScoreTotal);
-  head += "”（正数越大越吉，负数越大越凶）\r\n";
-  v.VerdictText.insert(0, head);
+  // The index line goes in front: written at the end, then turned round to
+  // the front in place.
+  const std::size_t lines = v.VerdictText.size();
+  std::string& t = v.VerdictText;
+  t += Spaces(6);
+  t += "本";
+  t += unit;
+  t += "吉凶指数：时局“";
+  t += ScoreText(v.Score);
+  t += "”；格局“";
+  t += ScoreText(v.ScoreTotal - v.Score);
+  t += "；总和“";
+  t += ScoreText(v.ScoreTotal);
+  t += "”（正数越大越吉，负数越大越凶）\r\n";
+  std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(lines), t.end());
 }
 
 }  // namespace hx

@@ -16,10 +16,16 @@ namespace {
 // The 丁 of each xun, by the tens digit of the chart pillar's index.
 constexpr const char* kDingBranchOfXun[6] = {"卯", "丑", "亥", "酉", "未", "巳"};
 
-std::string LastChars(std::string_view s, std::size_t n) {
+std::string_view LastChars(std::string_view s, std::size_t n) {
   const std::size_t len = Utf8Length(s);
-  return Utf8Mid(s, len > n ? len - n : 0);
+  return Utf8Slice(s, len > n ? len - n : 0);
 }
+
+bool IsDigit(std::string_view c, char from, char to) { return c.size() == 1 && c[0] >= from && c[0] <= to; }
+
+// Room for the longest report and the day summary the hour request puts in
+// front of it, so that the text is written into one buffer.
+constexpr std::size_t kReportReserve = 16 * 1024;
 
 }  // namespace
 
@@ -28,29 +34,38 @@ void DecodeChartKeys(const ChartWindowModel& chart, VerdictState& v) {
   v.CurrentDateIndexKey = chart.dateIndexKey();
 
   // Tens digit of the chart pillar's index; another character stays as it is.
-  std::string ding = FirstChar(LastChars(v.CurrentChartKey, 2));
-  if (ding.size() == 1 && ding[0] >= '0' && ding[0] <= '5') ding = kDingBranchOfXun[ding[0] - '0'];
-  v.DingHorseBranch = ding;
+  const std::string ding = FirstChar(LastChars(v.CurrentChartKey, 2));
+  if (IsDigit(ding, '0', '5'))
+    v.DingHorseBranch = kDingBranchOfXun[ding[0] - '0'];
+  else
+    v.DingHorseBranch = ding;
 
-  std::string stem = LastChar(v.CurrentChartKey);
-  if (stem.size() == 1 && stem[0] >= '0' && stem[0] <= '9') stem = std::string(StemName(stem[0] - '0'));
-  v.ChartStem = stem;
+  const std::string stem = LastChar(v.CurrentChartKey);
+  if (IsDigit(stem, '0', '9'))
+    v.ChartStem = StemName(stem[0] - '0');
+  else
+    v.ChartStem = stem;
 
   // A key without any date ("000000") leaves the day stem of the last report.
   const std::string day = LastChar(v.CurrentDateIndexKey);
   if (day == "0") {
-    if (KeyNumber(v.CurrentDateIndexKey) > 0) v.DayStem = std::string(StemName(0));
-  } else if (day.size() == 1 && day[0] >= '1' && day[0] <= '9') {
-    v.DayStem = std::string(StemName(day[0] - '0'));
+    if (KeyNumber(v.CurrentDateIndexKey) > 0) v.DayStem = StemName(0);
+  } else if (IsDigit(day, '1', '9')) {
+    v.DayStem = StemName(day[0] - '0');
   }
 }
 
-std::string PrintTimeLine(const LocalDateTime& t) {
+void AppendPrintTimeLine(std::string& out, const LocalDateTime& t) {
   char buf[128];
   std::snprintf(buf, sizeof buf, "%04d年%02d月%02d日%02d时%02d分。", t.year, t.month, t.day, t.hour, t.minute);
-  std::string line = "        打  印  时  间：    公元";
-  line += buf;
-  line += "\r\n\r\n";
+  out += "        打  印  时  间：    公元";
+  out += buf;
+  out += "\r\n\r\n";
+}
+
+std::string PrintTimeLine(const LocalDateTime& t) {
+  std::string line;
+  AppendPrintTimeLine(line, t);
   return line;
 }
 
@@ -59,7 +74,6 @@ int PillarsIndent(std::string_view unit) {
   if (unit == "月") return 6;
   return 0;
 }
-
 
 void BuildVerdictReport(AppState& s, VerdictState& v) {
   s.MaximiseVerdictWindow();
@@ -70,32 +84,35 @@ void BuildVerdictReport(AppState& s, VerdictState& v) {
 
   // Nothing touches the chart window from here until the text is written.
   const ChartWindowModel& chart = s.ChartWindow();
+  const ChartRead captions = ReadChart(chart);
+  const std::string_view unit = s.PeriodUnit;
 
-  const std::string unit = s.PeriodUnit;
-  std::string blocks;
-  for (const DirectionMember& m : kDirectionMembers) {
-    JudgeDirection(chart, v, unit, m.palace);
-    blocks += m.heading;
-    blocks += "\r\n    八门：";
-    blocks += v.VerdictText;
-    blocks += "\r\n";
-  }
-
-  JudgeTimeSituation(chart, v, unit);
-  blocks += PrintTimeLine(s.clock().Now());
-
-  std::string report = Spaces(29);
+  std::string report;
+  report.reserve(kReportReserve);
+  report.append(29, ' ');
   report += chart.chartTitle();
   report += "\r\n";
-  report += Spaces(PillarsIndent(unit));
+  report.append(static_cast<std::size_t>(PillarsIndent(unit)), ' ');
   report += s.PillarsLine;
   report += "\r\n本";
   report += unit;
   report += "吉凶：\r\n";
-  report += Spaces(4);
-  report += v.VerdictText;
-  report += "\r\n";
-  report += blocks;
+  report.append(4, ' ');
+  // The overall verdict goes here, once the directions have been scored.
+  const std::size_t overallAt = report.size();
+
+  for (const DirectionMember& m : kDirectionMembers) {
+    JudgeDirection(chart, captions[m.palace], v, unit, m.palace);
+    report += m.heading;
+    report += "\r\n    八门：";
+    report += v.VerdictText;
+    report += "\r\n";
+  }
+
+  JudgeTimeSituation(captions, v, unit);
+  AppendPrintTimeLine(report, s.clock().Now());
+  report.insert(overallAt, "\r\n");
+  report.insert(overallAt, v.VerdictText);
   s.SetVerdictWindowText(std::move(report));
 
   s.PillarsLine.clear();

@@ -28,6 +28,7 @@ void DecodeChartKeys(const ChartWindowModel& chart, VerdictState& v);
 // The last line of a report: "打  印  时  间" with the clock's date and time,
 // followed by two line breaks.
 std::string PrintTimeLine(const LocalDateTime& t);
+void AppendPrintTimeLine(std::string& out, const LocalDateTime& t);
 
 // Spaces in front of the PillarsLine: 8 for a year, 6 for a month, else none.
 int PillarsIndent(std::string_view periodUnit);
