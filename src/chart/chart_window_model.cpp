@@ -2,9 +2,7 @@
 
 namespace hx {
 
-ChartWindowModel::ChartWindowModel() {
-  if (auto r = LayChart("0101")) record_ = *r;
-}
+ChartWindowModel::ChartWindowModel() { LayChartInto("0101", record_); }
 
 const std::string& ChartWindowModel::Caption(CaptionField f, int palace) const {
   static const std::string kEmpty;
@@ -19,9 +17,9 @@ void ChartWindowModel::SetCaption(CaptionField f, int palace, std::string text) 
 }
 
 bool ChartWindowModel::WriteChart(std::string_view code) {
-  if (!IsValidChartCode(code)) return false;
-  for (auto& w : ChartWriteOrder(code))
-    if (w.palace >= 1 && w.palace <= 9 && w.palace != 5) record_[w.palace].Field(w.field) = std::move(w.text);
+  // Every cell is written once, so the cells end as the chart procedure
+  // leaves them whatever the order; the window is told once.
+  if (!LayChartInto(code, record_)) return false;
   Changed();
   return true;
 }

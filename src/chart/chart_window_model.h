@@ -28,8 +28,8 @@ class ChartWindowModel {
   // Writes one cell; palace 5 (and anything outside 1..9) is ignored.
   void SetCaption(CaptionField f, int palace, std::string text);
 
-  // Writes a whole chart cell by cell in the chart procedure's order. The
-  // record is computed first, so an invalid code writes nothing and returns
+  // Writes a whole chart: the 64 cells the chart procedure writes, with the
+  // captions it leaves in them. An invalid code writes nothing and returns
   // false.
   bool WriteChart(std::string_view code);
 

@@ -39,9 +39,11 @@ bool IsValidChartCode(std::string_view code) {
   return juOk && nn >= 1 && nn <= 60;
 }
 
-std::optional<ChartLayout> LayChartLayout(std::string_view code) {
-  if (!IsValidChartCode(code)) return std::nullopt;
-  ChartLayout l;
+namespace {
+
+// Everything but the captions; the code is valid.
+ChartPlates LayPlates(std::string_view code) {
+  ChartPlates l;
   l.yin = code[0] == '1';
   l.ju = Digit(code[1]);
   l.number = Digit(code[2]) * 10 + Digit(code[3]);
@@ -58,17 +60,6 @@ std::optional<ChartLayout> LayChartLayout(std::string_view code) {
     l.earthPlate[p] = kLayingOrder[k];
     palaceOfStem[kLayingOrder[k]] = p;
   }
-  auto branchOf = [&](int stem) { return BranchName(l.leaderBranch + stem); };
-
-  ChartRecord& rec = l.record;
-  for (int p : kOuterPalaces) {
-    int s = l.earthPlate[p];
-    rec[p].earthStem = std::string(StemName(s));
-    rec[p].earthBranch = std::string(branchOf(s));
-  }
-  // The centre's stem is shown after palace 2's own.
-  rec[2].earthStem += StemName(l.earthPlate[5]);
-  rec[2].earthBranch += branchOf(l.earthPlate[5]);
 
   // A 甲 pillar hides under its leader's stem.
   l.dutyPalace = palaceOfStem[l.leaderStem];
@@ -78,25 +69,8 @@ std::optional<ChartLayout> LayChartLayout(std::string_view code) {
   l.envoyPalace = Fold(StepPalace(l.dutyPalace, l.pillarStem, l.yin));
 
   const int d = RingPos(l.dutyRingPalace);
-  const int h = RingPos(l.hourPalace);
-  const int e = RingPos(l.envoyPalace);
-  l.heavenTurn = FloorMod(h - d, 8);
-  l.gateTurn = FloorMod(e - d, 8);
-  l.dutyChief = std::string(kStarCycle[d]);
-  l.dutyEnvoy = std::string(kGateCycle[d]);
-
-  // Heaven plate and gates turn forward in both dun; deities go backward in yin.
-  for (int p : kOuterPalaces) {
-    int pos = RingPos(p);
-    int src = RingPalace(pos - l.heavenTurn);
-    rec[p].heavenStem = rec[src].earthStem;
-    rec[p].heavenBranch = rec[src].earthBranch;
-    rec[p].star = std::string(kStarCycle[RingPos(src)]);
-    rec[p].gate = std::string(kGateCycle[FloorMod(pos - l.gateTurn, 8)]);
-    rec[p].envoyMark = p == l.envoyPalace ? "使" : "";
-    int deity = FloorMod(l.yin ? h - pos : pos - h, 8);
-    rec[p].deity = std::string(kDeityOrder[deity]);
-  }
+  l.heavenTurn = FloorMod(RingPos(l.hourPalace) - d, 8);
+  l.gateTurn = FloorMod(RingPos(l.envoyPalace) - d, 8);
 
   const int start = RingPos(Fold(l.ju));
   for (int k = 0; k < 8; ++k) {
@@ -106,10 +80,56 @@ std::optional<ChartLayout> LayChartLayout(std::string_view code) {
   return l;
 }
 
+// The earth stems (or their branches) shown in a palace: the centre's stand
+// after palace 2's own.
+void EarthCaption(const ChartPlates& l, int palace, bool branch, std::string& out) {
+  auto name = [&](int stem) { return branch ? BranchName(l.leaderBranch + stem) : StemName(stem); };
+  out.assign(name(l.earthPlate[palace]));
+  if (palace == 2) out.append(name(l.earthPlate[5]));
+}
+
+void WriteCaptions(const ChartPlates& l, ChartRecord& rec) {
+  const int h = RingPos(l.hourPalace);
+  // Heaven plate and gates turn forward in both dun; deities go backward in yin.
+  for (int p : kOuterPalaces) {
+    const int pos = RingPos(p);
+    const int src = RingPalace(pos - l.heavenTurn);
+    PalaceCaptions& c = rec[p];
+    EarthCaption(l, p, false, c.earthStem);
+    EarthCaption(l, p, true, c.earthBranch);
+    EarthCaption(l, src, false, c.heavenStem);
+    EarthCaption(l, src, true, c.heavenBranch);
+    c.star.assign(kStarCycle[RingPos(src)]);
+    c.gate.assign(kGateCycle[FloorMod(pos - l.gateTurn, 8)]);
+    c.envoyMark.assign(p == l.envoyPalace ? "使" : "");
+    c.deity.assign(kDeityOrder[FloorMod(l.yin ? h - pos : pos - h, 8)]);
+  }
+}
+
+}  // namespace
+
+std::optional<ChartLayout> LayChartLayout(std::string_view code) {
+  if (!IsValidChartCode(code)) return std::nullopt;
+  ChartLayout l;
+  static_cast<ChartPlates&>(l) = LayPlates(code);
+  WriteCaptions(l, l.record);
+  const int d = RingPos(l.dutyRingPalace);
+  l.dutyChief = std::string(kStarCycle[d]);
+  l.dutyEnvoy = std::string(kGateCycle[d]);
+  return l;
+}
+
 std::optional<ChartRecord> LayChart(std::string_view code) {
-  auto l = LayChartLayout(code);
-  if (!l) return std::nullopt;
-  return std::move(l->record);
+  if (!IsValidChartCode(code)) return std::nullopt;
+  ChartRecord rec;
+  WriteCaptions(LayPlates(code), rec);
+  return rec;
+}
+
+bool LayChartInto(std::string_view code, ChartRecord& record) {
+  if (!IsValidChartCode(code)) return false;
+  WriteCaptions(LayPlates(code), record);
+  return true;
 }
 
 std::vector<CaptionWrite> ChartWriteOrder(std::string_view code) {

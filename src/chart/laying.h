@@ -15,8 +15,8 @@ namespace hx {
 // True for exactly the 1080 valid codes (compared as text).
 bool IsValidChartCode(std::string_view code);
 
-// The intermediate values of the rule, for tests and tooltips.
-struct ChartLayout {
+// The numbers of the rule, from which every caption follows.
+struct ChartPlates {
   bool yin = false;
   int ju = 1;             // 1..9
   int number = 1;         // NN, 1..60
@@ -24,7 +24,6 @@ struct ChartLayout {
   std::array<int, 10> earthPlate{};  // stem index (0..9) per palace 1..9
   int dutyPalace = 1;     // 1..9, may be 5
   int hourPalace = 1;     // never 5
-  ChartRecord record;
 
   int pillarStem = 0;     // t: stem index of the pillar, 0 (甲) .. 9 (癸)
   int leaderStem = 4;     // stem index the xun leader hides under
@@ -33,17 +32,26 @@ struct ChartLayout {
   int envoyPalace = 1;    // never 5
   int heavenTurn = 0;     // ring steps forward from dutyRingPalace to hourPalace
   int gateTurn = 0;       // ring steps forward from dutyRingPalace to envoyPalace
-  std::string dutyChief;  // star caption of the duty palace ("芮禽" for 2 or 5)
-  std::string dutyEnvoy;  // gate caption of the duty palace ("死" for 2 or 5)
   // The outer palaces along the ring starting at the ju's palace (5 read as
   // 2), and the palace where each one's earth captions and home star land.
   std::array<int, 8> sourcePalaces{};
   std::array<int, 8> heavenDestinations{};
 };
 
+// The intermediate values of the rule with the captions, for tests and
+// tooltips.
+struct ChartLayout : ChartPlates {
+  ChartRecord record;
+  std::string dutyChief;  // star caption of the duty palace ("芮禽" for 2 or 5)
+  std::string dutyEnvoy;  // gate caption of the duty palace ("死" for 2 or 5)
+};
+
 // Computes the whole chart of a code; nullopt for an invalid code.
 std::optional<ChartLayout> LayChartLayout(std::string_view code);
 std::optional<ChartRecord> LayChart(std::string_view code);
+// Writes every caption of the outer palaces of a valid code into `record`,
+// reusing its strings; an invalid code writes nothing and gives false.
+bool LayChartInto(std::string_view code, ChartRecord& record);
 
 // One caption write of a chart procedure: field, palace, caption.
 struct CaptionWrite {
