@@ -1,6 +1,8 @@
 #include "verdict/day_report.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/text.h"
 #include "shell/app_state.h"
@@ -12,9 +14,15 @@ namespace hx {
 
 namespace {
 
-// Each piece goes into the window at once, as the report grows.
-void Append(AppState& s, const std::string& piece) {
-  s.SetVerdictWindowText(s.VerdictWindowText() + piece);
+// Room for the whole day report, so that it grows in one buffer.
+constexpr std::size_t kDayReportReserve = 8 * 1024;
+
+// Each piece goes into the window at once, as the report grows. The text is
+// taken out of the window, extended and handed back, so it is never copied.
+void Append(AppState& s, std::initializer_list<std::string_view> pieces) {
+  std::string text = std::move(s.VerdictWindow().text);
+  for (std::string_view p : pieces) text += p;
+  s.SetVerdictWindowText(std::move(text));
 }
 
 }  // namespace
@@ -28,27 +36,43 @@ void WriteDayReport(AppState& s) {
   s.MaximiseVerdictWindow();
   s.RaiseVerdictWindow();
   s.SetVerdictCaption(title + ".txt");
-  s.SetVerdictWindowText(Spaces(34) + title + "\r\n" + s.PillarsLine + "\r\n");
+  std::string head;
+  head.reserve(kDayReportReserve);
+  head.append(34, ' ');
+  head += title;
+  head += "\r\n";
+  head += s.PillarsLine;
+  head += "\r\n";
+  s.SetVerdictWindowText(std::move(head));
 
-  piece = day::BuildDaySummary(s.dayChart, dayCode, dateIndexKey);
-  Append(s, piece + "\r\n");
+  piece.clear();
+  day::AppendDaySummary(piece, s.dayChart, dayCode, dateIndexKey);
+  Append(s, {piece, "\r\n"});
 
   piece = day::DescribeCentre(s.dayChart);
-  Append(s, "中央（土）：" + piece + "\r\n");
+  Append(s, {"中央（土）：", piece, "\r\n"});
 
   for (day::DayDirection d : day::kReportOrder) {
     piece = day::DescribeDirection(s.dayChart, d);
-    Append(s, std::string(day::CellsOf(d).heading) + "\r\n    八门：" + piece + "\r\n");
+    Append(s, {day::CellsOf(d).heading, "\r\n    八门：", piece, "\r\n"});
   }
 
   s.PillarsLine.clear();
-  Append(s, PrintTimeLine(s.clock().Now()));
+  std::string text = std::move(s.VerdictWindow().text);
+  AppendPrintTimeLine(text, s.clock().Now());
+  s.SetVerdictWindowText(std::move(text));
 }
 
 void AddDaySummary(AppState& s) {
-  const std::string dateIndexKey = s.ChartWindow().dateIndexKey();
-  s.dayChart.DayReportText = day::BuildDaySummary(s.dayChart, s.ChartCode, dateIndexKey);
-  s.SetVerdictWindowText(s.dayChart.DayReportText + "\r\n" + s.VerdictWindowText());
+  const std::string& dateIndexKey = s.ChartWindow().dateIndexKey();
+  std::string& summary = s.dayChart.DayReportText;
+  summary.clear();
+  day::AppendDaySummary(summary, s.dayChart, s.ChartCode, dateIndexKey);
+  // In front of the report, in the room the report writer left for it.
+  std::string text = std::move(s.VerdictWindow().text);
+  text.insert(0, "\r\n");
+  text.insert(0, summary);
+  s.SetVerdictWindowText(std::move(text));
 }
 
 }  // namespace hx

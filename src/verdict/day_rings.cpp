@@ -26,8 +26,8 @@ template <std::size_t Cells, std::size_t N>
 void LayRing(std::array<std::string, Cells>& ring,
              const std::array<std::string_view, N>& names, int start) {
   static_assert(Cells == N + 1);
-  for (int i = 0; i < static_cast<int>(N); ++i)
-    ring[FloorMod(start - 1 + i, static_cast<int>(N)) + 1] = names[i];
+  const int first = FloorMod(start - 1, static_cast<int>(N));
+  for (int i = 0; i < static_cast<int>(N); ++i) ring[(first + i) % static_cast<int>(N) + 1] = names[i];
 }
 
 constexpr std::array<int, 8> kYangGateStart = {1, 6, 3, 4, 8, 7, 2, 5};

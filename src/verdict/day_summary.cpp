@@ -20,49 +20,69 @@ constexpr std::string_view kHourSpanWords[13] = {
 
 constexpr std::string_view kGoodHourGods[] = {"金匮", "青龙", "司命", "明堂", "天德", "玉堂"};
 
-std::string Whites(const std::array<std::string, 10>& ring) {
-  std::string words;
+void AppendWhites(std::string& out, const std::array<std::string, 10>& ring) {
   for (int p = 1; p <= 9; ++p)
-    if (ring[p] == "白") words += kPalaceDirectionWords[p];
-  return words;
+    if (ring[p] == "白") out += kPalaceDirectionWords[p];
 }
 
 }  // namespace
 
 std::string_view DayVerdictText(std::string_view key) {
-  for (const DayVerdictEntry& e : DayVerdictTable())
+  const std::span<const DayVerdictEntry> table = DayVerdictTable();
+  // The table is in key order, 60 days to a dun: look first where the key
+  // would stand.
+  if (key.size() == 3 && key[0] >= '0' && key[0] <= '1' && key[1] >= '0' && key[1] <= '5' && key[2] >= '0' &&
+      key[2] <= '9') {
+    const std::size_t at = static_cast<std::size_t>((key[0] - '0') * 60 + (key[1] - '0') * 10 + (key[2] - '0'));
+    if (at < table.size() && table[at].key == key) return table[at].text;
+  }
+  for (const DayVerdictEntry& e : table)
     if (e.key == key) return e.text;
   return {};
 }
 
-std::string BuildDaySummary(const DayChart& chart, std::string_view dayCode,
-                            std::string_view dateIndexKey) {
-  std::string yearGanzhi, monthGanzhi;
-  if (std::optional<int> y = KeyNumber(dateIndexKey, 0, 2)) yearGanzhi = GanzhiOfIndex(*y);
-  if (std::optional<int> m = KeyNumber(dateIndexKey, 2, 2)) monthGanzhi = GanzhiOfIndex(*m - 1);
-
-  const std::string indent = std::string(kCrLf) + Spaces(16);
-  std::string text;
-  text += indent + yearGanzhi + "年：出" + Whites(chart.YearStarRing) + "三白方大吉。";
-  text += indent + monthGanzhi + "月：出" + Whites(chart.MonthStarRing) + "三白方大吉。";
+void AppendDaySummary(std::string& text, const DayChart& chart, std::string_view dayCode,
+                      std::string_view dateIndexKey) {
+  auto newLine = [&text] {
+    text += kCrLf;
+    text.append(16, ' ');
+  };
+  newLine();
+  if (std::optional<int> y = KeyNumber(dateIndexKey, 0, 2)) text += GanzhiOfIndex(*y);
+  text += "年：出";
+  AppendWhites(text, chart.YearStarRing);
+  text += "三白方大吉。";
+  newLine();
+  if (std::optional<int> m = KeyNumber(dateIndexKey, 2, 2)) text += GanzhiOfIndex(*m - 1);
+  text += "月：出";
+  AppendWhites(text, chart.MonthStarRing);
+  text += "三白方大吉。";
 
   if (dayCode.size() >= 3) {
-    std::string key;
-    key += dayCode[0];
-    key += dayCode.substr(dayCode.size() - 2);
-    const std::string_view verdict = DayVerdictText(key);
-    if (!verdict.empty()) text += indent + std::string(verdict);
+    const char key[3] = {dayCode[0], dayCode[dayCode.size() - 2], dayCode[dayCode.size() - 1]};
+    const std::string_view verdict = DayVerdictText(std::string_view(key, 3));
+    if (!verdict.empty()) {
+      newLine();
+      text += verdict;
+    }
   }
 
-  std::string hours;
+  newLine();
+  text += "本日吉时：";
   for (int c = 1; c <= 12; ++c) {
     const std::string& god = chart.HourGodRing[c];
     if (std::find(std::begin(kGoodHourGods), std::end(kGoodHourGods), god) != std::end(kGoodHourGods))
-      hours += kHourSpanWords[c];
+      text += kHourSpanWords[c];
   }
-  text += indent + "本日吉时：" + hours + "办事大吉。";
-  text += indent + "年吉不如月吉，月吉不如日吉，日吉不如时吉。";
+  text += "办事大吉。";
+  newLine();
+  text += "年吉不如月吉，月吉不如日吉，日吉不如时吉。";
   text += kCrLf;
+}
+
+std::string BuildDaySummary(const DayChart& chart, std::string_view dayCode, std::string_view dateIndexKey) {
+  std::string text;
+  AppendDaySummary(text, chart, dayCode, dateIndexKey);
   return text;
 }
 

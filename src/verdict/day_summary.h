@@ -23,5 +23,7 @@ std::string_view DayVerdictText(std::string_view key);
 // Begins and ends with a line break.
 std::string BuildDaySummary(const DayChart& chart, std::string_view dayCode,
                             std::string_view dateIndexKey);
+void AppendDaySummary(std::string& out, const DayChart& chart, std::string_view dayCode,
+                      std::string_view dateIndexKey);
 
 }  // namespace hx::day
