@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-      qt6-base-dev qt6-webengine-dev qt6-translations-l10n libgl-dev
+      qt6-base-dev qt6-webengine-dev qt6-translations-l10n libgl-dev poppler-utils
       xvfb xauth fonts-noto-cjk fonts-arphic-ukai)
 missing=()
 for p in "${pkgs[@]}"; do
