@@ -82,27 +82,31 @@ ChartPlates LayPlates(std::string_view code) {
 
 // The earth stems (or their branches) shown in a palace: the centre's stand
 // after palace 2's own.
+// Stems and branches of the plates are in range (0..9, 0..11) and ring
+// steps lie within one turn either way, so the names are read directly.
 void EarthCaption(const ChartPlates& l, int palace, bool branch, std::string& out) {
-  auto name = [&](int stem) { return branch ? BranchName(l.leaderBranch + stem) : StemName(stem); };
+  auto name = [&](int stem) { return branch ? kBranchNames[(l.leaderBranch + stem) % 12] : kStemNames[stem]; };
   out.assign(name(l.earthPlate[palace]));
   if (palace == 2) out.append(name(l.earthPlate[5]));
 }
+
+constexpr int Wrap8(int step) { return (step + 8) % 8; }
 
 void WriteCaptions(const ChartPlates& l, ChartRecord& rec) {
   const int h = RingPos(l.hourPalace);
   // Heaven plate and gates turn forward in both dun; deities go backward in yin.
   for (int p : kOuterPalaces) {
     const int pos = RingPos(p);
-    const int src = RingPalace(pos - l.heavenTurn);
+    const int src = kOuterRing[Wrap8(pos - l.heavenTurn)];
     PalaceCaptions& c = rec[p];
     EarthCaption(l, p, false, c.earthStem);
     EarthCaption(l, p, true, c.earthBranch);
     EarthCaption(l, src, false, c.heavenStem);
     EarthCaption(l, src, true, c.heavenBranch);
     c.star.assign(kStarCycle[RingPos(src)]);
-    c.gate.assign(kGateCycle[FloorMod(pos - l.gateTurn, 8)]);
+    c.gate.assign(kGateCycle[Wrap8(pos - l.gateTurn)]);
     c.envoyMark.assign(p == l.envoyPalace ? "使" : "");
-    c.deity.assign(kDeityOrder[FloorMod(l.yin ? h - pos : pos - h, 8)]);
+    c.deity.assign(kDeityOrder[Wrap8(l.yin ? h - pos : pos - h)]);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "verdict/direction_verdict.h"
+#include "verdict/table_rows.h"
 #include "verdict/verdict_caption.h"
 
 namespace hx {
@@ -36,6 +37,12 @@ bool PartnerOf(const DirectionRun& r, StemId a, StemId b) {
 bool Wind(const DirectionRun& r) { return E(r).Has("乙") || (E(r).Has("己") && H(r).Has("丁")); }
 bool Cloud(const DirectionRun& r) { return E(r).Has("辛") && H(r).Has("乙"); }
 
+// The captions of the palace opposite the direction's.
+PalaceRead Opposite(const DirectionRun& r) {
+  const int o = OppositePalace(r.palace);
+  return r.all ? (*r.all)[o] : ReadPalace(r.chart, o);
+}
+
 // The gate a test of the first step runs under; "" runs it under any gate.
 struct GateFilter {
   int index;
@@ -58,74 +65,73 @@ constexpr const char* kTigerText =
 
 // One test of the first pattern step. `gate` empty: runs whatever the gate.
 // `onlyPalace` 0: in every member.
+template <typename FirstCond>
 struct FirstPattern {
   int id;  // 1..30; 71 is the northeast's extra 虎遁 under 休
   GateFilter gate;
-  Cond cond;
+  FirstCond cond;  // bool(const DirectionRun&)
   const char* text;  // nullptr: the mood text of the palace
   int change;
   int onlyPalace;
 };
 
-const FirstPattern kFirstPatterns[] = {
-    {1, "开", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("乙"); }, kGhostText, 2, 0},
-    {2, "开", Wind, kWindText, 2, 0},
-    {3, "开", Cloud, kCloudText, 2, 0},
-    {4, "休", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("丁"); }, kGhostText, 2, 0},
-    {5, "休", Wind, kWindText, 2, 0},
-    {6, "休", Cloud, kCloudText, 2, 0},
-    {7, "休", [](const DirectionRun& r) { return E(r).Has("癸") && H(r).Has("乙"); }, kDragonText, 2, 0},
-    {71, "休", Cloud, kTigerText, 2, 8},
-    {8, "生", [](const DirectionRun& r) { return Deity(r, "九天") && H(r).Has("丙"); }, kSpiritText, 2, 0},
-    {9, "生", Wind, kWindText, 2, 0},
-    {10, "生", Cloud, kCloudText, 2, 0},
-    {11, "生", Cloud, kTigerText, 2, 0},
-    {12, "杜", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("乙"); }, kGhostText, 2, 0},
-    {13, "",
+const std::tuple kFirstPatterns{
+    FirstPattern{1, "开", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("乙"); }, kGhostText, 2, 0},
+    FirstPattern{2, "开", Wind, kWindText, 2, 0},
+    FirstPattern{3, "开", Cloud, kCloudText, 2, 0},
+    FirstPattern{4, "休", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("丁"); }, kGhostText, 2, 0},
+    FirstPattern{5, "休", Wind, kWindText, 2, 0},
+    FirstPattern{6, "休", Cloud, kCloudText, 2, 0},
+    FirstPattern{7, "休", [](const DirectionRun& r) { return E(r).Has("癸") && H(r).Has("乙"); }, kDragonText, 2, 0},
+    FirstPattern{71, "休", Cloud, kTigerText, 2, 8},
+    FirstPattern{8, "生", [](const DirectionRun& r) { return Deity(r, "九天") && H(r).Has("丙"); }, kSpiritText, 2, 0},
+    FirstPattern{9, "生", Wind, kWindText, 2, 0},
+    FirstPattern{10, "生", Cloud, kCloudText, 2, 0},
+    FirstPattern{11, "生", Cloud, kTigerText, 2, 0},
+    FirstPattern{12, "杜", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("乙"); }, kGhostText, 2, 0},
+    FirstPattern{13, "",
      [](const DirectionRun& r) {
        if (!(Deity(r, "直符") || Deity(r, "九天") || Gate(r, "生"))) return false;
-       const int o = OppositePalace(r.palace);
-       const std::string& od = r.chart.Caption(CaptionField::kDeity, o);
-       return !(od == "直符" || od == "九天" || od == "九地" || r.chart.Caption(CaptionField::kGate, o) == "生" ||
-                r.chart.Caption(CaptionField::kEnvoyMark, o) == "使");
+       const PalaceRead o = Opposite(r);
+       return !(o.DeityIs("直符") || o.DeityIs("九天") || o.DeityIs("九地") || o.GateIs("生") || o.envoy);
      },
      "三胜宫五不击，居此方攻击对方，百战百胜。", 2, 0},
-    {14, "", [](const DirectionRun& r) { return Deity(r, "直符") && H(r).Has("丙"); },
+    FirstPattern{14, "", [](const DirectionRun& r) { return Deity(r, "直符") && H(r).Has("丙"); },
      "飞鸟跌穴，可以从生门击死门，一敌万人，百战百胜。出兵、行营、远游百事俱吉。君子利，小人凶。", 2, 0},
-    {15, "", [](const DirectionRun& r) { return Deity(r, "直符") && E(r).Has("丙") && OpenRestLife(r); },
+    FirstPattern{15, "", [](const DirectionRun& r) { return Deity(r, "直符") && E(r).Has("丙") && OpenRestLife(r); },
      "青龙回首，利见大人、举兵、利客、扬威万里、从生门击死门，一敌万人，百事皆吉。", 4, 0},
-    {16, "", [](const DirectionRun& r) { return r.cap.envoy && E(r).Has("丁"); },
+    FirstPattern{16, "", [](const DirectionRun& r) { return r.cap.envoy && E(r).Has("丁"); },
      "玉女守门，其方可以从事阴私和合之事，大吉大利。", 2, 0},
-    {17, "",
+    FirstPattern{17, "",
      [](const DirectionRun& r) {
        return Deity(r, "直符") && ((H(r).Has("乙") && PartnerOf(r, "己", "辛")) ||
                                    (H(r).Has("丙") && PartnerOf(r, "戊", "庚")) ||
                                    (H(r).Has("丁") && PartnerOf(r, "壬", "癸")));
      },
      "三奇得使，其方可以施恩赏功、发号施令，百事俱吉。", 2, 0},
-    {18, "", [](const DirectionRun& r) { return Deity(r, "太阴") && OpenRestLife(r) && DeceptionStems(r); },
+    FirstPattern{18, "", [](const DirectionRun& r) { return Deity(r, "太阴") && OpenRestLife(r) && DeceptionStems(r); },
      "真诈，宜施恩、隐遁、求仙。", 2, 0},
-    {19, "", [](const DirectionRun& r) { return Deity(r, "九地") && OpenRestLife(r) && DeceptionStems(r); },
+    FirstPattern{19, "", [](const DirectionRun& r) { return Deity(r, "九地") && OpenRestLife(r) && DeceptionStems(r); },
      "重诈，宜进人口、取财、拜官、受爵。", 2, 0},
-    {20, "", [](const DirectionRun& r) { return Deity(r, "六合") && OpenRestLife(r) && DeceptionStems(r); },
+    FirstPattern{20, "", [](const DirectionRun& r) { return Deity(r, "六合") && OpenRestLife(r) && DeceptionStems(r); },
      "休诈，宜合药、治邪、祈禳之事。", 2, 0},
-    {21, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "杜") && FalseStems(r); },
+    FirstPattern{21, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "杜") && FalseStems(r); },
      "地假，宜潜伏、藏形、隐神。", 2, 0},
-    {22, "", [](const DirectionRun& r) { return Deity(r, "六合") && Gate(r, "杜") && FalseStems(r); },
+    FirstPattern{22, "", [](const DirectionRun& r) { return Deity(r, "六合") && Gate(r, "杜") && FalseStems(r); },
      "六合假，利逃亡。", 2, 0},
-    {23, "", [](const DirectionRun& r) { return Deity(r, "九天") && Gate(r, "景") && FalseStems(r); },
+    FirstPattern{23, "", [](const DirectionRun& r) { return Deity(r, "九天") && Gate(r, "景") && FalseStems(r); },
      "天假，威德、威武、太阴，宜陈利、便进谒、干求。", 2, 0},
-    {24, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "伤") && FalseStems(r); },
+    FirstPattern{24, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "伤") && FalseStems(r); },
      "神假，利埋葬。", 2, 0},
-    {25, "", [](const DirectionRun& r) { return Deity(r, "九天") && Gate(r, "惊") && FalseStems(r); },
+    FirstPattern{25, "", [](const DirectionRun& r) { return Deity(r, "九天") && Gate(r, "惊") && FalseStems(r); },
      "人假，利捕逃亡。", 2, 0},
-    {26, "", [](const DirectionRun& r) { return Deity(r, "太阴") && Gate(r, "杜") && FalseStems(r); },
+    FirstPattern{26, "", [](const DirectionRun& r) { return Deity(r, "太阴") && Gate(r, "杜") && FalseStems(r); },
      "太阴假，利遗人、间谍、探事。", 2, 0},
-    {27, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "死") && FalseStems(r); },
+    FirstPattern{27, "", [](const DirectionRun& r) { return Deity(r, "九地") && Gate(r, "死") && FalseStems(r); },
      "鬼假，利超亡、荐度。", 2, 0},
-    {28, "", [](const DirectionRun& r) { return H(r).Has("乙"); }, nullptr, 0, 0},
-    {29, "", [](const DirectionRun& r) { return H(r).Has("丙"); }, nullptr, 0, 0},
-    {30, "", [](const DirectionRun& r) { return H(r).Has("丁"); }, nullptr, 0, 0},
+    FirstPattern{28, "", [](const DirectionRun& r) { return H(r).Has("乙"); }, nullptr, 0, 0},
+    FirstPattern{29, "", [](const DirectionRun& r) { return H(r).Has("丙"); }, nullptr, 0, 0},
+    FirstPattern{30, "", [](const DirectionRun& r) { return H(r).Has("丁"); }, nullptr, 0, 0},
 };
 
 // Where a member departs from the common list: another condition, text or
@@ -212,23 +218,18 @@ const Mood* MoodOf(int palace, int wonder) {
   return nullptr;
 }
 
-// The departures of one member, gathered once per direction.
-class MemberDepartures {
- public:
-  explicit MemberDepartures(int palace) {
-    for (const Departure& d : kDepartures)
-      if (d.palace == palace && count_ < rows_.size()) rows_[count_++] = &d;
-  }
-  const Departure* Of(int id) const {
-    for (std::size_t i = 0; i < count_; ++i)
-      if (rows_[i]->id == id) return rows_[i];
-    return nullptr;
-  }
-
- private:
-  std::array<const Departure*, 8> rows_{};
-  std::size_t count_ = 0;
-};
+// The departures of one member, by test id (ids run up to 71).
+using MemberDepartures = std::array<const Departure*, 72>;
+const MemberDepartures& DeparturesOf(int palace) {
+  static const auto kByRow = [] {
+    std::array<MemberDepartures, 8> rows{};
+    for (const Departure& d : kDepartures) rows[DirectionRow(d.palace)][d.id] = &d;
+    return rows;
+  }();
+  static const MemberDepartures kNone{};
+  const int row = DirectionRow(palace);
+  return row < 0 ? kNone : kByRow[row];
+}
 
 void AppendPattern(DirectionRun& r, std::string_view text) {
   r.v.VerdictText += "\r\n";
@@ -237,8 +238,9 @@ void AppendPattern(DirectionRun& r, std::string_view text) {
 }
 
 // Second step. Form-B texts put the PeriodUnit between lead and tail.
+template <typename SecondCond>
 struct SecondPattern {
-  Cond cond;
+  SecondCond cond;  // bool(const DirectionRun&)
   const char* lead;
   const char* tail;  // nullptr: form A (lead is the whole text)
   int change;
@@ -271,67 +273,67 @@ bool StarAtHomeOf(const DirectionRun& r, int home) {
 }
 int PalaceOfCell(const DirectionRun& r) { return r.cap.cell; }
 
-const SecondPattern kSecondPatterns[] = {
-    {[](const DirectionRun& r) { return H(r).Has("乙") && (E(r).Has("辛") || E(r).Has("庚")); },
+const std::tuple kSecondPatterns{
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("乙") && (E(r).Has("辛") || E(r).Has("庚")); },
      "青龙逃走，此", "不宜举兵，失财、遗亡、破败，主客俱伤百事凶。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("辛") && E(r).Has("乙"); }, "白虎猖狂，此",
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("辛") && E(r).Has("乙"); }, "白虎猖狂，此",
      "不宜举事，主客俱伤，婚姻、修造大凶。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("丁") && E(r).Has("癸"); },
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("丁") && E(r).Has("癸"); },
      "朱雀入江，文书失脱、文书牵连、惊恐怪梦、用兵防奸，口舌犹未能，官事使人愁，或有诉讼，自陷刑狱，或闻火起，不必往救，使人百事皆凶。",
      nullptr, -2},
-    {[](const DirectionRun& r) { return H(r).Has("癸") && E(r).Has("丁"); },
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("癸") && E(r).Has("丁"); },
      "螣蛇跃跻，跃跻迷路程，忧惶难进步，端坐却不宁，此", "百事不利。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("癸"); },
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("癸"); },
      "大隔，图谋未可通，求人终不见，端坐即还宫。不宜远行，车破马死，造作人财破散。此", "不可用，百事皆凶。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("壬"); }, "小隔，不宜出师。", nullptr,
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("壬"); }, "小隔，不宜出师。", nullptr,
      -2},
-    {[](const DirectionRun& r) { return H(r).Has("庚") && (Chief(r) || CaptionHas(E(r).text, r.v.ChartStem)); },
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("庚") && (Chief(r) || E(r).HasText(r.v.ChartStem)); },
      "时隔，闻客先败，大凶。", nullptr, -2},
-    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("己"); }, "刑隔，此",
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("己"); }, "刑隔，此",
      "出师，车破马死，中道而止，士卒逃亡，慎勿追之，反招凶咎。求谋主失名、破财、疾病。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("丙"); }, "白入荧，此",
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("庚") && E(r).Has("丙"); }, "白入荧，此",
      "对敌，宜防贼来。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("丙") && E(r).Has("庚"); }, "荧入白，此",
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("丙") && E(r).Has("庚"); }, "荧入白，此",
      "战宜回避，不宜冲击，占贼来信必虚诈。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("庚") && CaptionHas(E(r).text, r.v.DayStem); }, "伏干格，此",
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("庚") && E(r).HasText(r.v.DayStem); }, "伏干格，此",
      "主客斗伤皆不利。若是战斗须不利，大都为主必遭擒。", -2},
-    {[](const DirectionRun& r) { return CaptionHas(H(r).text, r.v.DayStem) && E(r).Has("庚"); }, "飞干格，此",
+    SecondPattern{[](const DirectionRun& r) { return H(r).HasText(r.v.DayStem) && E(r).Has("庚"); }, "飞干格，此",
      "战斗，主客两伤。", -2},
-    {[](const DirectionRun& r) { return H(r).Has("庚") && Chief(r); }, "伏宫格，此",
+    SecondPattern{[](const DirectionRun& r) { return H(r).Has("庚") && Chief(r); }, "伏宫格，此",
      "主客皆不利，见人不在。交锋多不利，为客少成功。", -2},
-    {[](const DirectionRun& r) { return E(r).Has("庚") && Chief(r); }, "飞宫格，此",
+    SecondPattern{[](const DirectionRun& r) { return E(r).Has("庚") && Chief(r); }, "飞宫格，此",
      "主客不利，宜固守，出则大将遭擒。", -2},
-    {[](const DirectionRun& r) {
+    SecondPattern{[](const DirectionRun& r) {
        return r.cap.envoy && (E(r).Has("庚") || H(r).Has("庚"));
      },
      "同宫格，宜固守，伏藏。", nullptr, 0},
-    {[](const DirectionRun& r) {
+    SecondPattern{[](const DirectionRun& r) {
        return (r.cap.cell == 1 && H(r).Has("丙")) || (r.cap.cell == 6 && H(r).Has("乙"));
      },
      "三奇受制，万事不可举。", nullptr, -2},
-    {[](const DirectionRun& r) {
+    SecondPattern{[](const DirectionRun& r) {
        return (r.cap.cell == 2 && H(r).Has("乙")) || (r.cap.cell == 6 && H(r).Has("丙")) ||
               (r.cap.cell == 8 && H(r).Has("丁"));
      },
      "三奇入墓，不可举兵，百事皆凶。", nullptr, -2},
-    {[](const DirectionRun& r) { return Chief(r) && StarAtHomeOf(r, PalaceOfCell(r)); },
+    SecondPattern{[](const DirectionRun& r) { return Chief(r) && StarAtHomeOf(r, PalaceOfCell(r)); },
      "伏呤格，宜收敛货财。不宜用兵，主孝服损人口。", nullptr, -1},
-    {[](const DirectionRun& r) { return Chief(r) && PalaceOfCell(r) != 0 && StarAtHomeOf(r, 10 - PalaceOfCell(r)); },
+    SecondPattern{[](const DirectionRun& r) { return Chief(r) && PalaceOfCell(r) != 0 && StarAtHomeOf(r, 10 - PalaceOfCell(r)); },
      "反呤格，只宜散恤仓库。不宜举兵动众。", nullptr, -1},
-    {[](const DirectionRun& r) {
+    SecondPattern{[](const DirectionRun& r) {
        return E(r).Has("癸") && (H(r).Has("癸") || ChartStemIs(r, "癸"));
      },
      "天网四张，只宜避难、隐伏，若敌人来攻，当自溃败。天网四张不可当，此",
      "用事有灾殃，若是有人强出者，立便身躯见血光。", -2},
-    {[](const DirectionRun& r) { return Chief(r) && H(r).Has("戊") && ChartStemIs(r, "戊"); },
+    SecondPattern{[](const DirectionRun& r) { return Chief(r) && H(r).Has("戊") && ChartStemIs(r, "戊"); },
      "六戊天门，宜远行万里，市贾，百事吉。乘龙万里，凶恶不敢害，鸡不鸣，犬不吠，将兵客胜，闻忧无，闻喜有，小人惊走亡命。",
      nullptr, 2},
-    {[](const DirectionRun& r) { return Chief(r) && H(r).Has("己") && ChartStemIs(r, "己"); },
+    SecondPattern{[](const DirectionRun& r) { return Chief(r) && H(r).Has("己") && ChartStemIs(r, "己"); },
      "六己地户，宜深谋秘密之事，独出独入无有见者，利出官、嫁娶。不宜市贾，显扬之事，小人不利，亡命惊走。", nullptr, 2},
-    {[](const DirectionRun& r) { return Chief(r) && H(r).Has("庚") && ChartStemIs(r, "庚"); },
+    SecondPattern{[](const DirectionRun& r) { return Chief(r) && H(r).Has("庚") && ChartStemIs(r, "庚"); },
      "六庚天狱，宜屯营、固守。闻忧有，闻喜无，不宜市贾、入官、嫁娶。强有出者，必见斗争，必遇刑罪，或被凌辱。", nullptr,
      -2},
-    {[](const DirectionRun& r) {
+    SecondPattern{[](const DirectionRun& r) {
        return Chief(r) && ((H(r).Has("辛") && ChartStemIs(r, "辛")) ||
                            (H(r).Has("壬") && ChartStemIs(r, "壬")) ||
                            (H(r).Has("癸") && ChartStemIs(r, "癸")));
@@ -361,31 +363,30 @@ const EscapeTest kEscapes[] = {
 }  // namespace
 
 void RateFirstPatterns(DirectionRun& r) {
-  const MemberDepartures mine(r.palace);
-  for (const FirstPattern& t : kFirstPatterns) {
-    if (t.onlyPalace != 0 && t.onlyPalace != r.palace) continue;
-    if (!t.gate.Passes(r.cap)) continue;
-    const Departure* d = mine.Of(t.id);
-    if (d && d->omitted) continue;
-    const Cond cond = d && d->cond ? d->cond : t.cond;
-    if (!cond(r)) continue;
+  const MemberDepartures& departures = DeparturesOf(r.palace);
+  ForEachRow(kFirstPatterns, [&](const auto& t) {
+    if (t.onlyPalace != 0 && t.onlyPalace != r.palace) return;
+    if (!t.gate.Passes(r.cap)) return;
+    const Departure* d = departures[t.id];
+    if (d && d->omitted) return;
+    if (!(d && d->cond ? d->cond(r) : t.cond(r))) return;
     const char* text = d && d->text ? d->text : t.text;
     int change = t.change;
     if (!text) {  // one of the three wonders
       const Mood* m = MoodOf(r.palace, t.id - 28);
-      if (!m) continue;
+      if (!m) return;
       text = m->text;
       change = m->change;
     }
     if (d && d->change) change = *d->change;
     AppendPattern(r, text);
     r.v.Score += static_cast<float>(change);
-  }
+  });
 }
 
 void RatePatternsII(DirectionRun& r) {
-  for (const SecondPattern& t : kSecondPatterns) {
-    if (!t.cond(r)) continue;
+  ForEachRow(kSecondPatterns, [&r](const auto& t) {
+    if (!t.cond(r)) return;
     r.v.VerdictText += "\r\n";
     r.v.VerdictText += kPatternHead;
     r.v.VerdictText += t.lead;
@@ -394,7 +395,7 @@ void RatePatternsII(DirectionRun& r) {
       r.v.VerdictText += t.tail;
     }
     r.v.Score += static_cast<float>(t.change);
-  }
+  });
   for (const EscapeTest& e : kEscapes) {
     if (!e.cond(r)) continue;
     AppendEscapeLines(r.v.VerdictText, *e.texts, r.v.DingHorseBranch, "");

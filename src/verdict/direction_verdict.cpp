@@ -221,12 +221,14 @@ void WriteDirectionIndex(DirectionRun& r) {
 }
 
 void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace) {
-  JudgeDirection(chart, ReadPalace(chart, palace), v, periodUnit, palace);
+  JudgeDirection(chart, ReadChart(chart), v, periodUnit, palace);
 }
 
-void JudgeDirection(const ChartWindowModel& chart, const PalaceRead& captions, VerdictState& v,
+void JudgeDirection(const ChartWindowModel& chart, const ChartRead& captions, VerdictState& v,
                     std::string_view periodUnit, int palace) {
-  DirectionRun r{chart, v, periodUnit, palace, captions, {}};
+  const PalaceRead none;
+  const PalaceRead& own = palace >= 1 && palace <= 9 ? captions[palace] : none;
+  DirectionRun r{chart, v, periodUnit, palace, own, {}, &captions};
   v.VerdictText.clear();
   v.Score = 0;
   RateGate(r);

@@ -22,6 +22,9 @@ struct DirectionRun {
   int palace;
   PalaceRead cap;
   std::string pairRating;
+  // The whole chart when it has been read for the report; otherwise another
+  // palace is read from the window when a test needs it.
+  const ChartRead* all = nullptr;
 };
 
 // The eight members, in report order (E, SE, S, SW, W, NW, N, NE).
@@ -37,8 +40,8 @@ int DirectionRow(int palace);
 
 // VerdictText := the block, Score := the direction's score, ScoreTotal += it.
 void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace);
-// The same with the palace's captions already read.
-void JudgeDirection(const ChartWindowModel& chart, const PalaceRead& captions, VerdictState& v,
+// The same with the whole chart already read.
+void JudgeDirection(const ChartWindowModel& chart, const ChartRead& captions, VerdictState& v,
                     std::string_view periodUnit, int palace);
 
 // The steps, in the order JudgeDirection runs them.

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "verdict/period_overall.h"
 #include "verdict/verdict_caption.h"
+#include "verdict/table_rows.h"
 #include "verdict/verdict_palace.h"
 
 namespace hx {
@@ -21,10 +22,10 @@ struct MeritInput {
   const PeriodKeys& k;
 };
 
-using MeritCond = bool (*)(const MeritInput&);
+template <typename Cond>
 struct MeritTest {
   int number;
-  MeritCond cond;
+  Cond cond;  // bool(const MeritInput&)
   int points;
 };
 
@@ -53,8 +54,8 @@ bool Partner(const MeritInput& m, StemId a, StemId b) {
 bool StarHas(const MeritInput& m, StarChar s) { return m.c.StarHas(s); }
 bool StarIs(const MeritInput& m, StarId s) { return m.c.StarIs(s); }
 // A stem the verdict state keeps as text (day stem, chart stem).
-bool EarthHas(const MeritInput& m, const std::string& stem) { return CaptionHas(Earth(m).text, stem); }
-bool HeavenHas(const MeritInput& m, const std::string& stem) { return CaptionHas(Heaven(m).text, stem); }
+bool EarthHas(const MeritInput& m, const std::string& stem) { return Earth(m).HasText(stem); }
+bool HeavenHas(const MeritInput& m, const std::string& stem) { return Heaven(m).HasText(stem); }
 
 // The period tests read the keys and the chart as a whole: alike for every
 // palace, they are run once per report.
@@ -107,59 +108,59 @@ const PeriodTest kPeriodTests[] = {
      -2},
 };
 
-const MeritTest kMeritTests[] = {
+const std::tuple kMeritTests{
     // Escapes, searched anywhere in the captions.
-    {1, [](const MeritInput& m) { return GateIs(m, "开") && Earth(m).Contains("己") && Heaven(m).Contains("乙"); }, 2},
-    {2, [](const MeritInput& m) { return GateIs(m, "生") && Earth(m).Contains("丁") && Heaven(m).Contains("丙"); }, 2},
-    {3, [](const MeritInput& m) { return GateIs(m, "休") && DeityIs(m, "太阴") && Heaven(m).Contains("丁"); }, 2},
+    MeritTest{1, [](const MeritInput& m) { return GateIs(m, "开") && Earth(m).Contains("己") && Heaven(m).Contains("乙"); }, 2},
+    MeritTest{2, [](const MeritInput& m) { return GateIs(m, "生") && Earth(m).Contains("丁") && Heaven(m).Contains("丙"); }, 2},
+    MeritTest{3, [](const MeritInput& m) { return GateIs(m, "休") && DeityIs(m, "太阴") && Heaven(m).Contains("丁"); }, 2},
     // Escapes bound to the gate.
-    {9, [](const MeritInput& m) { return GateIs(m, "开") && DeityIs(m, "九地") && HH(m, "乙"); }, 2},
-    {10, [](const MeritInput& m) { return GateIs(m, "开") && WindEscape(m); }, 2},
-    {11, [](const MeritInput& m) { return GateIs(m, "开") && CloudEscape(m); }, 2},
-    {12, [](const MeritInput& m) { return GateIs(m, "休") && DeityIs(m, "九地") && HH(m, "丁"); }, 3},
-    {13, [](const MeritInput& m) { return GateIs(m, "休") && WindEscape(m); }, 2},
-    {14, [](const MeritInput& m) { return GateIs(m, "休") && CloudEscape(m); }, 2},
-    {15, [](const MeritInput& m) { return GateIs(m, "休") && EH(m, "癸") && HH(m, "乙"); }, 2},
-    {16, [](const MeritInput& m) { return GateIs(m, "生") && DeityIs(m, "九天") && HH(m, "丙"); }, 2},
-    {17, [](const MeritInput& m) { return GateIs(m, "生") && WindEscape(m); }, 2},
-    {18, [](const MeritInput& m) { return GateIs(m, "生") && CloudEscape(m); }, 2},
-    {19, [](const MeritInput& m) { return GateIs(m, "生") && EH(m, "辛") && HH(m, "乙"); }, 2},
-    {20, [](const MeritInput& m) { return GateIs(m, "杜") && DeityIs(m, "九地") && HH(m, "乙"); }, 2},
+    MeritTest{9, [](const MeritInput& m) { return GateIs(m, "开") && DeityIs(m, "九地") && HH(m, "乙"); }, 2},
+    MeritTest{10, [](const MeritInput& m) { return GateIs(m, "开") && WindEscape(m); }, 2},
+    MeritTest{11, [](const MeritInput& m) { return GateIs(m, "开") && CloudEscape(m); }, 2},
+    MeritTest{12, [](const MeritInput& m) { return GateIs(m, "休") && DeityIs(m, "九地") && HH(m, "丁"); }, 3},
+    MeritTest{13, [](const MeritInput& m) { return GateIs(m, "休") && WindEscape(m); }, 2},
+    MeritTest{14, [](const MeritInput& m) { return GateIs(m, "休") && CloudEscape(m); }, 2},
+    MeritTest{15, [](const MeritInput& m) { return GateIs(m, "休") && EH(m, "癸") && HH(m, "乙"); }, 2},
+    MeritTest{16, [](const MeritInput& m) { return GateIs(m, "生") && DeityIs(m, "九天") && HH(m, "丙"); }, 2},
+    MeritTest{17, [](const MeritInput& m) { return GateIs(m, "生") && WindEscape(m); }, 2},
+    MeritTest{18, [](const MeritInput& m) { return GateIs(m, "生") && CloudEscape(m); }, 2},
+    MeritTest{19, [](const MeritInput& m) { return GateIs(m, "生") && EH(m, "辛") && HH(m, "乙"); }, 2},
+    MeritTest{20, [](const MeritInput& m) { return GateIs(m, "杜") && DeityIs(m, "九地") && HH(m, "乙"); }, 2},
     // Patterns.
-    {21, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "丙"); }, 2},
-    {22, [](const MeritInput& m) { return DeityIs(m, "直符") && EH(m, "丙") && KaiXiuSheng(m); }, 4},
-    {23, [](const MeritInput& m) { return m.c.envoy && EH(m, "丁"); }, 2},
-    {24,
+    MeritTest{21, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "丙"); }, 2},
+    MeritTest{22, [](const MeritInput& m) { return DeityIs(m, "直符") && EH(m, "丙") && KaiXiuSheng(m); }, 4},
+    MeritTest{23, [](const MeritInput& m) { return m.c.envoy && EH(m, "丁"); }, 2},
+    MeritTest{24,
      [](const MeritInput& m) {
        return DeityIs(m, "直符") && ((HH(m, "乙") && Partner(m, "己", "辛")) || (HH(m, "丙") && Partner(m, "戊", "庚")) ||
                                      (HH(m, "丁") && Partner(m, "壬", "癸")));
      },
      2},
-    {25, [](const MeritInput& m) { return DeityIs(m, "太阴") && KaiXiuSheng(m) && TrickStems(m); }, 2},
-    {26, [](const MeritInput& m) { return DeityIs(m, "九地") && KaiXiuSheng(m) && TrickStems(m); }, 2},
-    {27, [](const MeritInput& m) { return DeityIs(m, "六合") && KaiXiuSheng(m) && TrickStems(m); }, 2},
-    {28, [](const MeritInput& m) { return DeityIs(m, "九地") && GateIs(m, "杜") && FeintStems(m); }, 2},
-    {29, [](const MeritInput& m) { return DeityIs(m, "六合") && GateIs(m, "杜") && FeintStems(m); }, 2},
-    {30, [](const MeritInput& m) { return DeityIs(m, "九天") && GateIs(m, "景") && FeintStems(m); }, 2},
-    {31, [](const MeritInput& m) { return DeityIs(m, "九地") && GateIs(m, "伤") && FeintStems(m); }, 2},
-    {32, [](const MeritInput& m) { return DeityIs(m, "九天") && GateIs(m, "惊") && FeintStems(m); }, 2},
-    {33, [](const MeritInput& m) { return DeityIs(m, "太阴") && GateIs(m, "杜") && FeintStems(m); }, 2},
-    {34, [](const MeritInput& m) { return DeityIs(m, "九地") && GateIs(m, "死") && FeintStems(m); }, 2},
-    {35, [](const MeritInput& m) { return HH(m, "乙") && (EH(m, "辛") || EH(m, "庚")); }, -2},
-    {36, [](const MeritInput& m) { return EH(m, "乙") && HH(m, "辛"); }, -2},
-    {37, [](const MeritInput& m) { return HH(m, "丁") && EH(m, "癸"); }, -2},
-    {38, [](const MeritInput& m) { return EH(m, "丁") && HH(m, "癸"); }, -2},
-    {39, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "癸"); }, -2},
-    {40, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "壬"); }, -2},
-    {41, [](const MeritInput& m) { return HH(m, "庚") && (DeityIs(m, "直符") || EarthHas(m, m.v.ChartStem)); }, -2},
-    {42, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "己"); }, -2},
-    {43, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "丙"); }, -2},
-    {44, [](const MeritInput& m) { return EH(m, "庚") && HH(m, "丙"); }, -2},
-    {45, [](const MeritInput& m) { return HH(m, "庚") && EarthHas(m, m.v.DayStem); }, -2},
-    {46, [](const MeritInput& m) { return EH(m, "庚") && HeavenHas(m, m.v.DayStem); }, -2},
-    {47, [](const MeritInput& m) { return HH(m, "庚") && DeityIs(m, "直符"); }, -2},
-    {48, [](const MeritInput& m) { return EH(m, "庚") && DeityIs(m, "直符"); }, -2},
-    {49,
+    MeritTest{25, [](const MeritInput& m) { return DeityIs(m, "太阴") && KaiXiuSheng(m) && TrickStems(m); }, 2},
+    MeritTest{26, [](const MeritInput& m) { return DeityIs(m, "九地") && KaiXiuSheng(m) && TrickStems(m); }, 2},
+    MeritTest{27, [](const MeritInput& m) { return DeityIs(m, "六合") && KaiXiuSheng(m) && TrickStems(m); }, 2},
+    MeritTest{28, [](const MeritInput& m) { return DeityIs(m, "九地") && GateIs(m, "杜") && FeintStems(m); }, 2},
+    MeritTest{29, [](const MeritInput& m) { return DeityIs(m, "六合") && GateIs(m, "杜") && FeintStems(m); }, 2},
+    MeritTest{30, [](const MeritInput& m) { return DeityIs(m, "九天") && GateIs(m, "景") && FeintStems(m); }, 2},
+    MeritTest{31, [](const MeritInput& m) { return DeityIs(m, "九地") && GateIs(m, "伤") && FeintStems(m); }, 2},
+    MeritTest{32, [](const MeritInput& m) { return DeityIs(m, "九天") && GateIs(m, "惊") && FeintStems(m); }, 2},
+    MeritTest{33, [](const MeritInput& m) { return DeityIs(m, "太阴") && GateIs(m, "杜") && FeintStems(m); }, 2},
+    MeritTest{34, [](const MeritInput& m) { return DeityIs(m, "九地") && GateIs(m, "死") && FeintStems(m); }, 2},
+    MeritTest{35, [](const MeritInput& m) { return HH(m, "乙") && (EH(m, "辛") || EH(m, "庚")); }, -2},
+    MeritTest{36, [](const MeritInput& m) { return EH(m, "乙") && HH(m, "辛"); }, -2},
+    MeritTest{37, [](const MeritInput& m) { return HH(m, "丁") && EH(m, "癸"); }, -2},
+    MeritTest{38, [](const MeritInput& m) { return EH(m, "丁") && HH(m, "癸"); }, -2},
+    MeritTest{39, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "癸"); }, -2},
+    MeritTest{40, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "壬"); }, -2},
+    MeritTest{41, [](const MeritInput& m) { return HH(m, "庚") && (DeityIs(m, "直符") || EarthHas(m, m.v.ChartStem)); }, -2},
+    MeritTest{42, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "己"); }, -2},
+    MeritTest{43, [](const MeritInput& m) { return HH(m, "庚") && EH(m, "丙"); }, -2},
+    MeritTest{44, [](const MeritInput& m) { return EH(m, "庚") && HH(m, "丙"); }, -2},
+    MeritTest{45, [](const MeritInput& m) { return HH(m, "庚") && EarthHas(m, m.v.DayStem); }, -2},
+    MeritTest{46, [](const MeritInput& m) { return EH(m, "庚") && HeavenHas(m, m.v.DayStem); }, -2},
+    MeritTest{47, [](const MeritInput& m) { return HH(m, "庚") && DeityIs(m, "直符"); }, -2},
+    MeritTest{48, [](const MeritInput& m) { return EH(m, "庚") && DeityIs(m, "直符"); }, -2},
+    MeritTest{49,
      [](const MeritInput& m) {
        return DeityIs(m, "直符") &&
               ((StarHas(m, "蓬") && In(m, 1)) || (StarHas(m, "任") && In(m, 8)) || (StarHas(m, "冲") && In(m, 3)) ||
@@ -167,7 +168,7 @@ const MeritTest kMeritTests[] = {
                (StarHas(m, "心") && In(m, 6)) || (StarIs(m, "芮禽") && In(m, 2)));
      },
      -1},
-    {50,
+    MeritTest{50,
      [](const MeritInput& m) {
        return DeityIs(m, "直符") &&
               ((StarHas(m, "蓬") && In(m, 9)) || (StarHas(m, "任") && In(m, 2)) || (StarHas(m, "冲") && In(m, 7)) ||
@@ -175,45 +176,45 @@ const MeritTest kMeritTests[] = {
                (StarHas(m, "心") && In(m, 4)) || (StarIs(m, "芮禽") && In(m, 8)));
      },
      -1},
-    {51, [](const MeritInput& m) { return EH(m, "癸") && (HH(m, "癸") || m.k.lastDigit == 9); }, -2},
-    {52, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "戊") && m.k.lastDigit == 4; }, 2},
-    {53, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "己") && m.k.lastDigit == 5; }, 2},
-    {54, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "庚") && m.k.lastDigit == 6; }, -2},
-    {55,
+    MeritTest{51, [](const MeritInput& m) { return EH(m, "癸") && (HH(m, "癸") || m.k.lastDigit == 9); }, -2},
+    MeritTest{52, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "戊") && m.k.lastDigit == 4; }, 2},
+    MeritTest{53, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "己") && m.k.lastDigit == 5; }, 2},
+    MeritTest{54, [](const MeritInput& m) { return DeityIs(m, "直符") && HH(m, "庚") && m.k.lastDigit == 6; }, -2},
+    MeritTest{55,
      [](const MeritInput& m) {
        return DeityIs(m, "直符") && ((HH(m, "辛") && m.k.lastDigit == 7) || (HH(m, "壬") && m.k.lastDigit == 8) ||
                                      (HH(m, "癸") && m.k.lastDigit == 9));
      },
      -2},
-    {56, [](const MeritInput& m) { return (HH(m, "乙") && In(m, 6)) || (HH(m, "丙") && In(m, 1)); }, -2},
-    {57, [](const MeritInput& m) { return (HH(m, "乙") && In(m, 2)) || (HH(m, "丙") && In(m, 6)) || (HH(m, "丁") && In(m, 8)); }, -2},
-    {58, [](const MeritInput& m) { return HH(m, "乙") && (In(m, 4) || In(m, 9) || In(m, 6) || In(m, 3)); }, 2},
-    {59, [](const MeritInput& m) { return HH(m, "丙") && (In(m, 4) || In(m, 9) || In(m, 2) || In(m, 3)); }, 2},
-    {60, [](const MeritInput& m) { return HH(m, "丁") && (In(m, 4) || In(m, 2) || In(m, 6) || In(m, 3)); }, 2},
-    {61, [](const MeritInput& m) { return HH(m, "丁") && In(m, 9); }, -2},
-    {62, [](const MeritInput& m) { return HH(m, "乙") && (In(m, 2) || In(m, 7)); }, -2},
-    {63, [](const MeritInput& m) { return HH(m, "丙") && (In(m, 7) || In(m, 6)); }, -2},
+    MeritTest{56, [](const MeritInput& m) { return (HH(m, "乙") && In(m, 6)) || (HH(m, "丙") && In(m, 1)); }, -2},
+    MeritTest{57, [](const MeritInput& m) { return (HH(m, "乙") && In(m, 2)) || (HH(m, "丙") && In(m, 6)) || (HH(m, "丁") && In(m, 8)); }, -2},
+    MeritTest{58, [](const MeritInput& m) { return HH(m, "乙") && (In(m, 4) || In(m, 9) || In(m, 6) || In(m, 3)); }, 2},
+    MeritTest{59, [](const MeritInput& m) { return HH(m, "丙") && (In(m, 4) || In(m, 9) || In(m, 2) || In(m, 3)); }, 2},
+    MeritTest{60, [](const MeritInput& m) { return HH(m, "丁") && (In(m, 4) || In(m, 2) || In(m, 6) || In(m, 3)); }, 2},
+    MeritTest{61, [](const MeritInput& m) { return HH(m, "丁") && In(m, 9); }, -2},
+    MeritTest{62, [](const MeritInput& m) { return HH(m, "乙") && (In(m, 2) || In(m, 7)); }, -2},
+    MeritTest{63, [](const MeritInput& m) { return HH(m, "丙") && (In(m, 7) || In(m, 6)); }, -2},
     // Base weights.
-    {64, [](const MeritInput& m) { return DeityIs(m, "九天"); }, 4},
-    {65, [](const MeritInput& m) { return DeityIs(m, "直符"); }, 5},
-    {66, [](const MeritInput& m) { return DeityIs(m, "九地"); }, 4},
-    {67, [](const MeritInput& m) { return DeityIs(m, "太阴"); }, 4},
-    {68, [](const MeritInput& m) { return DeityIs(m, "六合"); }, 4},
-    {69, [](const MeritInput& m) { return StarIs(m, "辅"); }, 3},
-    {70, [](const MeritInput& m) { return StarIs(m, "心"); }, 3},
-    {71, [](const MeritInput& m) { return StarIs(m, "任"); }, 2},
-    {72, [](const MeritInput& m) { return GateIs(m, "开"); }, 6},
-    {73, [](const MeritInput& m) { return GateIs(m, "休"); }, 6},
-    {74, [](const MeritInput& m) { return GateIs(m, "生"); }, 6},
-    {75, [](const MeritInput& m) { return Heaven(m).Contains("乙"); }, 4},
-    {76, [](const MeritInput& m) { return Heaven(m).Contains("丙"); }, 4},
-    {77, [](const MeritInput& m) { return Heaven(m).Contains("丁"); }, 4},
-    {78, [](const MeritInput& m) { return Earth(m).Contains("乙"); }, 1},
-    {79, [](const MeritInput& m) { return Earth(m).Contains("丙"); }, 1},
-    {80, [](const MeritInput& m) { return Earth(m).Contains("丁"); }, 1},
-    {81, [](const MeritInput& m) { return m.c.envoy; }, 1},
+    MeritTest{64, [](const MeritInput& m) { return DeityIs(m, "九天"); }, 4},
+    MeritTest{65, [](const MeritInput& m) { return DeityIs(m, "直符"); }, 5},
+    MeritTest{66, [](const MeritInput& m) { return DeityIs(m, "九地"); }, 4},
+    MeritTest{67, [](const MeritInput& m) { return DeityIs(m, "太阴"); }, 4},
+    MeritTest{68, [](const MeritInput& m) { return DeityIs(m, "六合"); }, 4},
+    MeritTest{69, [](const MeritInput& m) { return StarIs(m, "辅"); }, 3},
+    MeritTest{70, [](const MeritInput& m) { return StarIs(m, "心"); }, 3},
+    MeritTest{71, [](const MeritInput& m) { return StarIs(m, "任"); }, 2},
+    MeritTest{72, [](const MeritInput& m) { return GateIs(m, "开"); }, 6},
+    MeritTest{73, [](const MeritInput& m) { return GateIs(m, "休"); }, 6},
+    MeritTest{74, [](const MeritInput& m) { return GateIs(m, "生"); }, 6},
+    MeritTest{75, [](const MeritInput& m) { return Heaven(m).Contains("乙"); }, 4},
+    MeritTest{76, [](const MeritInput& m) { return Heaven(m).Contains("丙"); }, 4},
+    MeritTest{77, [](const MeritInput& m) { return Heaven(m).Contains("丁"); }, 4},
+    MeritTest{78, [](const MeritInput& m) { return Earth(m).Contains("乙"); }, 1},
+    MeritTest{79, [](const MeritInput& m) { return Earth(m).Contains("丙"); }, 1},
+    MeritTest{80, [](const MeritInput& m) { return Earth(m).Contains("丁"); }, 1},
+    MeritTest{81, [](const MeritInput& m) { return m.c.envoy; }, 1},
 };
-static_assert(std::size(kPeriodTests) + std::size(kMeritTests) == 81);
+static_assert(std::size(kPeriodTests) + kRowCount<decltype(kMeritTests)> == 81);
 
 struct GradeRow {
   bool best;   // best: merit > bound; worst: merit < bound
@@ -258,8 +259,9 @@ int PeriodMerit(const ChartRead& chart, const VerdictState& v, const PeriodKeys&
 int OwnMerit(const PalaceRead& c, const VerdictState& v, const PeriodKeys& k) {
   const MeritInput in{c, v, k};
   int merit = 0;
-  for (const MeritTest& t : kMeritTests)
+  ForEachRow(kMeritTests, [&](const auto& t) {
     if (t.cond(in)) merit += t.points;
+  });
   return merit;
 }
 

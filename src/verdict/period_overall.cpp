@@ -1,7 +1,6 @@
 // The overall verdict of the period: the period tests, the three escapes,
 // the advantages of guest and host, then the grading of the directions, all
 // headed by the period's fortune index line.
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -218,21 +217,19 @@ void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_vie
   GradeWorstDirections(merits, v);
 
   v.ScoreTotal += v.Score;
-  // The index line goes in front: written at the end, then turned round to
-  // the front in place.
-  const std::size_t lines = v.VerdictText.size();
-  std::string& t = v.VerdictText;
-  t += Spaces(6);
-  t += "本";
-  t += unit;
-  t += "吉凶指数：时局“";
-  t += ScoreText(v.Score);
-  t += "”；格局“";
-  t += ScoreText(v.ScoreTotal - v.Score);
-  t += "；总和“";
-  t += ScoreText(v.ScoreTotal);
-  t += "”（正数越大越吉，负数越大越凶）\r\n";
-  std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(lines), t.end());
+  std::string head;
+  head.reserve(256);
+  head.append(6, ' ');
+  head += "本";
+  head += unit;
+  head += "吉凶指数：时局“";
+  head += ScoreText(v.Score);
+  head += "”；格局“";
+  head += ScoreText(v.ScoreTotal - v.Score);
+  head += "；总和“";
+  head += ScoreText(v.ScoreTotal);
+  head += "”（正数越大越吉，负数越大越凶）\r\n";
+  v.VerdictText.insert(0, head);
 }
 
 }  // namespace hx

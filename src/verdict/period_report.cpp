@@ -1,6 +1,5 @@
 #include "verdict/period_report.h"
 
-#include <cstdio>
 
 #include "common/ganzhi.h"
 #include "common/text.h"
@@ -55,12 +54,41 @@ void DecodeChartKeys(const ChartWindowModel& chart, VerdictState& v) {
   }
 }
 
+namespace {
+
+// printf's "%0*d": the sign, then the digits padded with zeros to `width`
+// characters in all.
+void AppendPadded(std::string& out, int value, int width) {
+  long long v = value;
+  if (v < 0) {
+    out += '-';
+    v = -v;
+    --width;
+  }
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  for (int i = n; i < width; ++i) out += '0';
+  while (n > 0) out += digits[--n];
+}
+
+}  // namespace
+
 void AppendPrintTimeLine(std::string& out, const LocalDateTime& t) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "%04d年%02d月%02d日%02d时%02d分。", t.year, t.month, t.day, t.hour, t.minute);
   out += "        打  印  时  间：    公元";
-  out += buf;
-  out += "\r\n\r\n";
+  AppendPadded(out, t.year, 4);
+  out += "年";
+  AppendPadded(out, t.month, 2);
+  out += "月";
+  AppendPadded(out, t.day, 2);
+  out += "日";
+  AppendPadded(out, t.hour, 2);
+  out += "时";
+  AppendPadded(out, t.minute, 2);
+  out += "分。\r\n\r\n";
 }
 
 std::string PrintTimeLine(const LocalDateTime& t) {
@@ -102,7 +130,7 @@ void BuildVerdictReport(AppState& s, VerdictState& v) {
   const std::size_t overallAt = report.size();
 
   for (const DirectionMember& m : kDirectionMembers) {
-    JudgeDirection(chart, captions[m.palace], v, unit, m.palace);
+    JudgeDirection(chart, captions, v, unit, m.palace);
     report += m.heading;
     report += "\r\n    八门：";
     report += v.VerdictText;

@@ -6,20 +6,16 @@ namespace hx {
 
 namespace {
 
+using caption_names::Pack3;
+
 // Stem names and star characters are three bytes each: a caption is read
 // three bytes at a time, at every byte, as a text search would.
-constexpr std::uint32_t Pack(std::string_view s) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(s[2]));
-}
-
 template <std::size_t N>
 constexpr std::array<std::uint32_t, N> Packed(const std::array<std::string_view, N>& names) {
   std::array<std::uint32_t, N> out{};
   for (std::size_t i = 0; i < N; ++i) {
     if (names[i].size() != 3) throw "a name of three bytes";
-    out[i] = Pack(names[i]);
+    out[i] = Pack3(names[i]);
   }
   return out;
 }
@@ -27,10 +23,9 @@ constexpr std::array<std::uint32_t, N> Packed(const std::array<std::string_view,
 constexpr auto kStemCodes = Packed(kStemNames);
 constexpr auto kStarCharCodes = Packed(caption_names::kStarChars);
 
-// Bit of the name the three bytes at i spell, or 0.
+// Bit of the name packed as `code`, or 0.
 template <std::size_t N>
-std::uint16_t BitAt(const std::array<std::uint32_t, N>& codes, std::string_view text, std::size_t i) {
-  const std::uint32_t code = Pack(text.substr(i, 3));
+std::uint16_t BitOf(const std::array<std::uint32_t, N>& codes, std::uint32_t code) {
   for (std::size_t k = 0; k < N; ++k)
     if (codes[k] == code) return static_cast<std::uint16_t>(1u << k);
   return 0;
@@ -40,17 +35,43 @@ StemCaption ReadStems(std::string_view text) {
   StemCaption c{text};
   if (text.size() < 3) return c;
   const std::size_t last = text.size() - 3;
-  c.begins = BitAt(kStemCodes, text, 0);
-  c.ends = BitAt(kStemCodes, text, last);
+  c.firstCode = Pack3(text.substr(0, 3));
+  c.lastCode = Pack3(text.substr(last, 3));
+  c.begins = BitOf(kStemCodes, c.firstCode);
+  c.ends = BitOf(kStemCodes, c.lastCode);
   c.holds = c.begins | c.ends;
-  for (std::size_t i = 1; i < last; ++i) c.holds |= BitAt(kStemCodes, text, i);
+  for (std::size_t i = 1; i < last; ++i) c.holds |= BitOf(kStemCodes, Pack3(text.substr(i, 3)));
   return c;
 }
 
+// A whole caption of up to seven bytes as one number (its length in the top
+// byte); longer texts get a number no name has.
+constexpr std::uint64_t WholeCode(std::string_view s) {
+  if (s.size() > 7) return ~std::uint64_t{0};
+  std::uint64_t code = static_cast<std::uint64_t>(s.size()) << 56;
+  for (std::size_t i = 0; i < s.size(); ++i) code |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+  return code;
+}
+
 template <std::size_t N>
-int WholeIndex(const std::array<std::string_view, N>& names, std::string_view text) {
+constexpr std::array<std::uint64_t, N> WholeCodes(const std::array<std::string_view, N>& names) {
+  std::array<std::uint64_t, N> out{};
+  for (std::size_t i = 0; i < N; ++i) {
+    if (names[i].size() > 7) throw "a short name";
+    out[i] = WholeCode(names[i]);
+  }
+  return out;
+}
+
+constexpr auto kGateCodes = WholeCodes(kGateCycle);
+constexpr auto kDeityCodes = WholeCodes(kDeityOrder);
+constexpr auto kStarCodes = WholeCodes(kStarCycle);
+
+template <std::size_t N>
+int WholeIndex(const std::array<std::uint64_t, N>& codes, std::string_view text) {
+  const std::uint64_t code = WholeCode(text);
   for (std::size_t i = 0; i < N; ++i)
-    if (names[i] == text) return static_cast<int>(i);
+    if (codes[i] == code) return static_cast<int>(i);
   return -1;
 }
 
@@ -61,12 +82,12 @@ PalaceRead ReadPalace(const ChartWindowModel& chart, int palace) {
   if (palace < 1 || palace > 9 || palace == 5) return r;
   const PalaceCaptions& c = chart.Record()[palace];
   r.cell = palace;
-  r.gate = WholeIndex(kGateCycle, c.gate);
-  r.deity = WholeIndex(kDeityOrder, c.deity);
-  r.star = WholeIndex(kStarCycle, c.star);
+  r.gate = WholeIndex(kGateCodes, c.gate);
+  r.deity = WholeIndex(kDeityCodes, c.deity);
+  r.star = WholeIndex(kStarCodes, c.star);
   if (c.star.size() >= 3) {
-    r.starBegins = BitAt(kStarCharCodes, c.star, 0);
-    r.starEnds = BitAt(kStarCharCodes, c.star, c.star.size() - 3);
+    r.starBegins = BitOf(kStarCharCodes, Pack3(c.star));
+    r.starEnds = BitOf(kStarCharCodes, Pack3(std::string_view(c.star).substr(c.star.size() - 3)));
   }
   r.envoy = c.envoyMark == "使";
   r.earth = ReadStems(c.earthStem);

@@ -12,6 +12,7 @@
 
 #include "chart/chart_window_model.h"
 #include "common/ganzhi.h"
+#include "verdict/verdict_caption.h"
 
 namespace hx {
 
@@ -26,6 +27,13 @@ constexpr int IndexIn(const std::array<std::string_view, N>& names, std::string_
   for (std::size_t i = 0; i < N; ++i)
     if (names[i] == name) return static_cast<int>(i);
   return -1;
+}
+
+// Three bytes (one stem or star character) as one number.
+constexpr std::uint32_t Pack3(std::string_view s) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[2]));
 }
 
 // Stops the build when a literal names nothing.
@@ -66,12 +74,20 @@ struct StarChar {  // one star character: index in kStarChars
 struct StemCaption {
   std::string_view text;
   std::uint16_t begins = 0, ends = 0, holds = 0;  // bit i: stem i (甲 = 0)
+  std::uint32_t firstCode = 0, lastCode = 0;      // Pack3 of the first and last three bytes
 
   bool Begins(StemId s) const { return (begins >> s.index) & 1; }
   bool Ends(StemId s) const { return (ends >> s.index) & 1; }
   // The first or the last character is the stem.
   bool Has(StemId s) const { return ((begins | ends) >> s.index) & 1; }
   bool Contains(StemId s) const { return (holds >> s.index) & 1; }
+  // Has() for a stem the verdict state keeps as text (the day stem, the
+  // chart stem); an empty text matches nothing.
+  bool HasText(std::string_view stem) const {
+    if (stem.size() != 3) return CaptionHas(text, stem);
+    const std::uint32_t code = caption_names::Pack3(stem);
+    return text.size() >= 3 && (code == firstCode || code == lastCode);
+  }
 };
 
 struct PalaceRead {

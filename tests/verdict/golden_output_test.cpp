@@ -18,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/chart_commands.h"
 #include "shell/requests.h"
+#include "verdict/period_report.h"
 #include "verdict/services.h"
 
 namespace hx {
@@ -248,6 +249,20 @@ TEST(GoldenOutput, HandSetCaptionsAndKeys) {
     h.Add(t.s.VerdictWindowText());
   }
   EXPECT_EQ(Hex(h.value()), Hex(0xe146e8f98c93639dULL));
+}
+
+// The print-time line is written digit by digit; it reads as printf would
+// write it for any clock, odd ones included.
+TEST(GoldenOutput, PrintTimeLineAsPrintfWritesIt) {
+  const LocalDateTime times[] = {
+      {2024, 3, 5, 9, 7, 0},  {1, 1, 1, 0, 0, 0},         {12345, 12, 31, 23, 59, 0},
+      {-5, -1, 0, 100, -12, 0}, {-2147483647 - 1, 2147483647, 7, 7, 7, 0},
+  };
+  for (const LocalDateTime& t : times) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%04d年%02d月%02d日%02d时%02d分。", t.year, t.month, t.day, t.hour, t.minute);
+    EXPECT_EQ(PrintTimeLine(t), std::string("        打  印  时  间：    公元") + buf + "\r\n\r\n") << buf;
+  }
 }
 
 }  // namespace
