@@ -81,7 +81,7 @@ TEST_F(DestinyRun, GoldenTexts) {
     c.report(app);
     EXPECT_EQ(Last().caption, c.caption);
     EXPECT_EQ(Last().text, Golden(c.golden)) << c.golden;
-    EXPECT_EQ(Last().fontSize, 12);
+    EXPECT_EQ(Last().font.size, 12);
   }
   EXPECT_EQ(app.TextWindows().size(), 6u);
   EXPECT_TRUE(messages.log.empty());

@@ -137,7 +137,7 @@ TEST(ReportWeighing, WholeTextOfAManBornAtHour23) {
   ASSERT_EQ(app.TextWindows().size(), 1u);
   const TextWindowModel& w = *app.TextWindows().back();
   EXPECT_EQ(w.caption, "李四八字秤命.txt");
-  EXPECT_EQ(w.fontSize, 22);
+  EXPECT_EQ(w.font.size, 22);
   // 庚午 9 + month 2 7 + day 3 8 + 子 16 = 40 qian: the qian is written as 0.
   const std::string expected =
       "\r\n"

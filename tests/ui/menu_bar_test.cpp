@@ -232,7 +232,9 @@ TEST_F(Arrangement, WindowMenuListsTheChildWindows) {
   EXPECT_TRUE(second->isChecked());
   // Only the active window carries a check mark.
   for (QAction* a : windowMenu->actions())
-    if (a != second && !a->isSeparator() && a->objectName().isEmpty()) EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
+    if (a != second && !a->isSeparator() && a->objectName().isEmpty()) {
+      EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
+    }
   // Rebuilt, not appended to, each time it opens; choosing one activates it.
   emit windowMenu->aboutToShow();
   EXPECT_EQ(windowMenu->actions().size(), 4 + 1 + 4);
