@@ -1,6 +1,7 @@
 // The stem line of a direction block: the heaven stem over the earth stem
 // (三奇六仪), then the star with the gate (九星八门).
 #include <array>
+#include <bit>
 
 #include "verdict/direction_verdict.h"
 #include "verdict/verdict_caption.h"
@@ -44,6 +45,17 @@ constexpr std::array<StarGateRow, 9> kStarGateGrid = {{
     {"英", "CACCDCCA"},
 }};
 
+// kStems[i] is stem i + 1: the grid leaves out 甲.
+constexpr bool StemsFromYi() {
+  for (int i = 0; i < 9; ++i)
+    if (kStems[i].index != i + 1) return false;
+  return true;
+}
+static_assert(StemsFromYi());
+
+// Bit i: the caption has kStems[i] at its start or end.
+unsigned HasMask(const StemCaption& c) { return ((c.begins | c.ends) >> 1) & 0x1FFu; }
+
 Rating FromLetter(char c) {
   switch (c) {
     case 'A': return Rating::kGreatGood;
@@ -80,11 +92,11 @@ Rating StemPairCell(int heaven, int earth) { return FromLetter(kStemGrid[heaven]
 void RateStemPairing(DirectionRun& r) {
   const StemCaption& heaven = r.cap.heaven;
   const StemCaption& earth = r.cap.earth;
-  for (int h = 0; h < 9; ++h) {
-    if (!heaven.Has(kStems[h])) continue;
-    for (int e = 0; e < 9; ++e) {
-      if (!earth.Has(kStems[e])) continue;
-      const Rating rating = StemPairCell(h, e);
+  // Every pair of a stem the heaven caption has with one the earth caption
+  // has, in grid order.
+  for (unsigned hs = HasMask(heaven); hs != 0; hs &= hs - 1) {
+    for (unsigned es = HasMask(earth); es != 0; es &= es - 1) {
+      const Rating rating = StemPairCell(std::countr_zero(hs), std::countr_zero(es));
       r.pairRating = RatingWord(rating);
       r.v.Score += static_cast<float>(RatingChange(rating));
     }
@@ -101,13 +113,11 @@ void RateStemPairing(DirectionRun& r) {
 
 void RateStarGatePairing(DirectionRun& r) {
   for (const StarGateRow& row : kStarGateGrid) {
-    if (!r.cap.StarBegins(row.star)) continue;
-    for (int g = 0; g < 8; ++g) {
-      if (r.cap.gate != g) continue;
-      const Rating rating = FromLetter(row.cells[g]);
-      r.pairRating = RatingWord(rating);
-      r.v.Score += static_cast<float>(RatingChange(rating));
-    }
+    // Columns follow kGateCycle; a caption that is no gate has none.
+    if (!r.cap.StarBegins(row.star) || r.cap.gate < 0) continue;
+    const Rating rating = FromLetter(row.cells[r.cap.gate]);
+    r.pairRating = RatingWord(rating);
+    r.v.Score += static_cast<float>(RatingChange(rating));
   }
   r.v.VerdictText += "九星八门相配则";
   r.v.VerdictText += r.pairRating;

@@ -341,20 +341,21 @@ const std::tuple kSecondPatterns{
      "六辛至癸，此", "行兵、出入并凶，强有出者，斧锧在前，行为受累，行遇死人，罪罚缠身。", -2},
 };
 
+template <typename EscapeCond>
 struct EscapeTest {
-  Cond cond;
+  EscapeCond cond;  // bool(const DirectionRun&)
   const EscapeTexts* texts;
 };
-const EscapeTest kEscapes[] = {
-    {[](const DirectionRun& r) {
+const std::tuple kEscapes{
+    EscapeTest{[](const DirectionRun& r) {
        return Gate(r, "开") && E(r).Contains("己") && H(r).Contains("乙");
      },
      &kEarthEscape},
-    {[](const DirectionRun& r) {
+    EscapeTest{[](const DirectionRun& r) {
        return Gate(r, "生") && E(r).Contains("丁") && H(r).Contains("丙");
      },
      &kHeavenEscape},
-    {[](const DirectionRun& r) {
+    EscapeTest{[](const DirectionRun& r) {
        return Gate(r, "休") && Deity(r, "太阴") && H(r).Contains("丁");
      },
      &kHumanEscape},
@@ -396,11 +397,11 @@ void RatePatternsII(DirectionRun& r) {
     }
     r.v.Score += static_cast<float>(t.change);
   });
-  for (const EscapeTest& e : kEscapes) {
-    if (!e.cond(r)) continue;
+  ForEachRow(kEscapes, [&r](const auto& e) {
+    if (!e.cond(r)) return;
     AppendEscapeLines(r.v.VerdictText, *e.texts, r.v.DingHorseBranch, "");
     r.v.Score += 2;
-  }
+  });
 }
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 #include "verdict/direction_verdict.h"
 
 #include <array>
+#include <bit>
 
 #include "common/text.h"
 #include "verdict/gate_endings.h"
@@ -72,7 +73,7 @@ constexpr std::array<const char*, 8> kGateRelation = {
     "OOOPPFOO",  // northeast
 };
 // The east 惊 text says 大凶 where the others say 凶.
-constexpr const char* kEastFrightCore = "宜博戏、捕捉、斗讼吉；忌出行、谋事大凶。余事有凶，遇惊烦恼。";
+constexpr std::string_view kEastFrightCore = "宜博戏、捕捉、斗讼吉；忌出行、谋事大凶。余事有凶，遇惊烦恼。";
 
 // Gate score and duty-envoy extra, per direction and gate.
 struct GateScore {
@@ -89,28 +90,28 @@ constexpr GateScore kGateScores[8][8] = {
     {{1, 2}, {1, 2}, {1, 2}, {-2, -2}, {-1, -1}, {1, 0}, {-1, -1}, {-1, -1}}, // northeast
 };
 
-constexpr const char* kEnvoySentence = "本方为直使，吉事更吉、凶事更凶，程度加倍。";
+constexpr std::string_view kEnvoySentence = "本方为直使，吉事更吉、凶事更凶，程度加倍。";
 
 // Star verses: tested in this order by the first or last character.
 struct StarVerse {
   StarChar star;
-  const char* half1;
-  const char* half2;
-  const char* half3;  // second line, or nullptr
-  const char* half4;
+  std::string_view half1;
+  std::string_view half2;
+  std::string_view half3;  // second line, or empty
+  std::string_view half4;
 };
 constexpr StarVerse kStarVerses[9] = {
     {"蓬", "讼庭争竞遇天蓬，胜捷名威万里同。", "春夏用之皆为吉，秋冬用之半为凶。",
      "嫁娶远行皆不利，修造埋葬亦间空。", "须得生门同丙乙，用之万事皆昌隆。"},
-    {"任", "天任吉星事皆通，祭祀求官嫁娶同。", "断灭群凶移徙事，商贾造葬喜重重。", nullptr, nullptr},
-    {"冲", "天冲领兵春夏胜，秋冬嫁娶产女惊。", "修造埋葬皆不利，移徙入官市贾凶。", nullptr, nullptr},
-    {"辅", "天辅之星远行良，修造埋葬福绵长。", "上官移徙皆吉利，喜溢人财百事昌。", nullptr, nullptr},
-    {"英", "天英之星嫁娶凶，远行移徙不宜逢。", "上官商贾凶败死，造作求财一场空。", nullptr, nullptr},
+    {"任", "天任吉星事皆通，祭祀求官嫁娶同。", "断灭群凶移徙事，商贾造葬喜重重。", {}, {}},
+    {"冲", "天冲领兵春夏胜，秋冬嫁娶产女惊。", "修造埋葬皆不利，移徙入官市贾凶。", {}, {}},
+    {"辅", "天辅之星远行良，修造埋葬福绵长。", "上官移徙皆吉利，喜溢人财百事昌。", {}, {}},
+    {"英", "天英之星嫁娶凶，远行移徙不宜逢。", "上官商贾凶败死，造作求财一场空。", {}, {}},
     {"芮", "天芮受道交结宜，嫁娶移徙秋冬吉。", "春夏出行皆不利，求其吉事皆虚为。",
      "修造安坟祸难测，更有横事及官非。", "盗贼惊惶犹小口，纵得奇门也不吉。"},
-    {"禽", "天禽远行偏得利，坐贾行商皆得意。", "移徙入官嫁娶吉，修造埋葬都丰裕。", nullptr, nullptr},
-    {"柱", "天柱屯兵藏形利，嫁娶修造祭祀宜。", "远行移徙皆不利，入官商贾见凶危。", nullptr, nullptr},
-    {"心", "天心求仙合药当，商途客旅财禄昌。", "嫁娶迁葬皆吉利，万事秋冬尽高强。", nullptr, nullptr},
+    {"禽", "天禽远行偏得利，坐贾行商皆得意。", "移徙入官嫁娶吉，修造埋葬都丰裕。", {}, {}},
+    {"柱", "天柱屯兵藏形利，嫁娶修造祭祀宜。", "远行移徙皆不利，入官商贾见凶危。", {}, {}},
+    {"心", "天心求仙合药当，商途客旅财禄昌。", "嫁娶迁葬皆吉利，万事秋冬尽高强。", {}, {}},
 };
 // Star scores per direction (report order), stars in verse order.
 constexpr int kStarScores[8][9] = {
@@ -124,10 +125,17 @@ constexpr int kStarScores[8][9] = {
     {-1, 1, 0, 1, -1, 0, 1, -1, 1},  // northeast
 };
 
+constexpr bool VersesInCharacterOrder() {
+  for (int i = 0; i < 9; ++i)
+    if (kStarVerses[i].star.index != i) return false;
+  return true;
+}
+static_assert(VersesInCharacterOrder());
+
 struct DeityRow {
   DeityId deity;
   int score;
-  const char* text;
+  std::string_view text;
 };
 constexpr DeityRow kDeities[8] = {
     {"直符", 1, "直符，天乙之神，诸神之首，大吉之神。事急，宜从此方而出，所到之处百祸消除。"},
@@ -142,21 +150,41 @@ constexpr DeityRow kDeities[8] = {
 
 }  // namespace
 
-void AppendDirectionGateText(std::string& text, int palace, int gate) {
-  const int row = DirectionRow(palace);
-  const int g = GateRow(gate);
-  if (row < 0 || g < 0) return;
+namespace {
+
+std::string ComposeGateText(int row, int g) {
   const GateWording& w = kGateWording[g];
-  text += kDirectionMembers[row].word;
+  std::string text(kDirectionMembers[row].word);
   text += "（";
-  text += kGateCycle[gate];
+  text += kGateCycle[kGates[g].index];
   text += "门）";
-  text += (palace == 3 && g == 7) ? kEastFrightCore : w.core;
+  text += (kDirectionMembers[row].palace == 3 && g == 7) ? kEastFrightCore : w.core;
   switch (kGateRelation[row][g]) {
     case 'P': text += w.pressing; break;
     case 'F': text += w.feeding; break;
     default: text += w.otherwise; break;
   }
+  return text;
+}
+
+// Every direction's text for every gate, composed once from the tables.
+const std::string& GateText(int row, int g) {
+  static const auto kTexts = [] {
+    std::array<std::array<std::string, 8>, 8> texts;
+    for (int row = 0; row < 8; ++row)
+      for (int g = 0; g < 8; ++g) texts[row][g] = ComposeGateText(row, g);
+    return texts;
+  }();
+  return kTexts[row][g];
+}
+
+}  // namespace
+
+void AppendDirectionGateText(std::string& text, int palace, int gate) {
+  const int row = DirectionRow(palace);
+  const int g = GateRow(gate);
+  if (row < 0 || g < 0) return;
+  text += GateText(row, g);
 }
 
 std::string DirectionGateText(int palace, std::string_view gate) {
@@ -182,18 +210,20 @@ void RateGate(DirectionRun& r) {
 void RateStar(DirectionRun& r) {
   const int row = DirectionRow(r.palace);
   if (row < 0) return;
-  for (int i = 0; i < 9; ++i) {
+  // The verses stand in the order of the star characters: the characters
+  // the caption begins or ends with pick them, in that order.
+  for (unsigned has = r.cap.starBegins | r.cap.starEnds; has != 0; has &= has - 1) {
+    const int i = std::countr_zero(has);
     const StarVerse& s = kStarVerses[i];
-    if (!r.cap.StarHas(s.star)) continue;
     r.v.Score += static_cast<float>(kStarScores[row][i]);
     std::string& t = r.v.VerdictText;
     t += "\r\n    九星：";
     t += s.half1;
     t += "  ";
     t += s.half2;
-    if (s.half3) {
+    if (!s.half3.empty()) {
       t += "\r\n";
-      t += Spaces(10);
+      t.append(10, ' ');
       t += s.half3;
       t += "  ";
       t += s.half4;

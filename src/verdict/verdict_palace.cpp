@@ -8,27 +8,65 @@ namespace {
 
 using caption_names::Pack3;
 
+// Names found by their code in one step: 64 slots and a multiplier, chosen
+// while the program is built, that gives every name a slot of its own.
+template <std::size_t N>
+class CodeTable {
+ public:
+  constexpr explicit CodeTable(const std::array<std::uint64_t, N>& codes) {
+    for (std::uint64_t m = 0x9E3779B97F4A7C15ULL;; m += 2) {
+      if (Fill(codes, m)) return;
+    }
+  }
+  // Index of the name with this code, or -1.
+  int Find(std::uint64_t code) const {
+    const Entry& e = slots_[SlotOf(code, multiplier_)];
+    return e.code == code ? e.index : -1;
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t code = 0;
+    int index = -1;  // an empty slot answers -1 whatever it is asked
+  };
+  static constexpr std::size_t SlotOf(std::uint64_t code, std::uint64_t m) {
+    return static_cast<std::size_t>((code * m) >> 58);
+  }
+  constexpr bool Fill(const std::array<std::uint64_t, N>& codes, std::uint64_t m) {
+    slots_ = {};
+    for (std::size_t i = 0; i < N; ++i) {
+      Entry& e = slots_[SlotOf(codes[i], m)];
+      if (e.index >= 0) return false;
+      e = {codes[i], static_cast<int>(i)};
+    }
+    multiplier_ = m;
+    return true;
+  }
+
+  std::array<Entry, 64> slots_{};
+  std::uint64_t multiplier_ = 0;
+};
+
 // Stem names and star characters are three bytes each: a caption is read
 // three bytes at a time, at every byte, as a text search would.
 template <std::size_t N>
-constexpr std::array<std::uint32_t, N> Packed(const std::array<std::string_view, N>& names) {
-  std::array<std::uint32_t, N> out{};
+constexpr CodeTable<N> CharTable(const std::array<std::string_view, N>& names) {
+  std::array<std::uint64_t, N> codes{};
   for (std::size_t i = 0; i < N; ++i) {
     if (names[i].size() != 3) throw "a name of three bytes";
-    out[i] = Pack3(names[i]);
+    codes[i] = Pack3(names[i]);
   }
-  return out;
+  return CodeTable<N>(codes);
 }
 
-constexpr auto kStemCodes = Packed(kStemNames);
-constexpr auto kStarCharCodes = Packed(caption_names::kStarChars);
+constexpr auto kStemTable = CharTable(kStemNames);
+constexpr auto kStarCharTable = CharTable(caption_names::kStarChars);
 
 // Bit of the name packed as `code`, or 0.
 template <std::size_t N>
-std::uint16_t BitOf(const std::array<std::uint32_t, N>& codes, std::uint32_t code) {
-  for (std::size_t k = 0; k < N; ++k)
-    if (codes[k] == code) return static_cast<std::uint16_t>(1u << k);
-  return 0;
+std::uint16_t BitOf(const CodeTable<N>& table, std::uint32_t code) {
+  const int i = table.Find(code);
+  return i < 0 ? 0 : static_cast<std::uint16_t>(1u << i);
 }
 
 StemCaption ReadStems(std::string_view text) {
@@ -37,10 +75,10 @@ StemCaption ReadStems(std::string_view text) {
   const std::size_t last = text.size() - 3;
   c.firstCode = Pack3(text.substr(0, 3));
   c.lastCode = Pack3(text.substr(last, 3));
-  c.begins = BitOf(kStemCodes, c.firstCode);
-  c.ends = BitOf(kStemCodes, c.lastCode);
+  c.begins = BitOf(kStemTable, c.firstCode);
+  c.ends = BitOf(kStemTable, c.lastCode);
   c.holds = c.begins | c.ends;
-  for (std::size_t i = 1; i < last; ++i) c.holds |= BitOf(kStemCodes, Pack3(text.substr(i, 3)));
+  for (std::size_t i = 1; i < last; ++i) c.holds |= BitOf(kStemTable, Pack3(text.substr(i, 3)));
   return c;
 }
 
@@ -49,31 +87,24 @@ StemCaption ReadStems(std::string_view text) {
 constexpr std::uint64_t WholeCode(std::string_view s) {
   if (s.size() > 7) return ~std::uint64_t{0};
   std::uint64_t code = static_cast<std::uint64_t>(s.size()) << 56;
-  for (std::size_t i = 0; i < s.size(); ++i) code |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+  for (std::size_t i = 0; i < s.size(); ++i)
+    code |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
   return code;
 }
 
 template <std::size_t N>
-constexpr std::array<std::uint64_t, N> WholeCodes(const std::array<std::string_view, N>& names) {
-  std::array<std::uint64_t, N> out{};
+constexpr CodeTable<N> WholeTable(const std::array<std::string_view, N>& names) {
+  std::array<std::uint64_t, N> codes{};
   for (std::size_t i = 0; i < N; ++i) {
     if (names[i].size() > 7) throw "a short name";
-    out[i] = WholeCode(names[i]);
+    codes[i] = WholeCode(names[i]);
   }
-  return out;
+  return CodeTable<N>(codes);
 }
 
-constexpr auto kGateCodes = WholeCodes(kGateCycle);
-constexpr auto kDeityCodes = WholeCodes(kDeityOrder);
-constexpr auto kStarCodes = WholeCodes(kStarCycle);
-
-template <std::size_t N>
-int WholeIndex(const std::array<std::uint64_t, N>& codes, std::string_view text) {
-  const std::uint64_t code = WholeCode(text);
-  for (std::size_t i = 0; i < N; ++i)
-    if (codes[i] == code) return static_cast<int>(i);
-  return -1;
-}
+constexpr auto kGateTable = WholeTable(kGateCycle);
+constexpr auto kDeityTable = WholeTable(kDeityOrder);
+constexpr auto kStarTable = WholeTable(kStarCycle);
 
 }  // namespace
 
@@ -82,12 +113,12 @@ PalaceRead ReadPalace(const ChartWindowModel& chart, int palace) {
   if (palace < 1 || palace > 9 || palace == 5) return r;
   const PalaceCaptions& c = chart.Record()[palace];
   r.cell = palace;
-  r.gate = WholeIndex(kGateCodes, c.gate);
-  r.deity = WholeIndex(kDeityCodes, c.deity);
-  r.star = WholeIndex(kStarCodes, c.star);
+  r.gate = kGateTable.Find(WholeCode(c.gate));
+  r.deity = kDeityTable.Find(WholeCode(c.deity));
+  r.star = kStarTable.Find(WholeCode(c.star));
   if (c.star.size() >= 3) {
-    r.starBegins = BitOf(kStarCharCodes, Pack3(c.star));
-    r.starEnds = BitOf(kStarCharCodes, Pack3(std::string_view(c.star).substr(c.star.size() - 3)));
+    r.starBegins = BitOf(kStarCharTable, Pack3(c.star));
+    r.starEnds = BitOf(kStarCharTable, Pack3(std::string_view(c.star).substr(c.star.size() - 3)));
   }
   r.envoy = c.envoyMark == "使";
   r.earth = ReadStems(c.earthStem);
