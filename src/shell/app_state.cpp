@@ -410,7 +410,9 @@ void AppState::CloseTextWindow(int id) {
 
 WebPageModel& AppState::OpenWebPage(std::string path, std::string tag) {
   auto p = std::make_unique<WebPageModel>();
-  p->id = registry_.Add(WindowKind::kWebPage, "", std::move(tag));
+  // The design caption stands until a page has loaded.
+  p->caption = "使用说明";
+  p->id = registry_.Add(WindowKind::kWebPage, p->caption, std::move(tag));
   p->path = std::move(path);
   webPages_.push_back(std::move(p));
   WebPageModel& opened = *webPages_.back();

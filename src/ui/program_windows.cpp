@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/catalogue_page.h"
 #include "ui/catalogue_page.h"
+#include "ui/file_commands.h"
 #include "ui/main_window.h"
 #include "ui/talisman_window.h"
 
@@ -39,8 +40,11 @@ CataloguePage* LoadCataloguePage(MainWindow& window, AppState& state) {
     auto* p = new CataloguePage(ProgramPath());
     p->showMessage = [&window](const QString& text) { ShowDescription(&window, text, QStringLiteral("衡玄盘鉴")); };
     QObject::connect(p, &CataloguePage::labelClicked, &window, [&window](const QString& name) {
-      if (const CatalogueLabel* l = FindCatalogueLabel(name.toStdString()))
-        window.runCommand(QString::fromUtf8(l->command.data(), static_cast<int>(l->command.size())));
+      const CatalogueLabel* l = FindCatalogueLabel(name.toStdString());
+      if (!l) return;
+      // 打开文档 names the page as the holder of its message.
+      if (l->command == "OpenTextFile" && RunFileCommand(window, l->command, QStringLiteral("目录"))) return;
+      window.runCommand(QString::fromUtf8(l->command.data(), static_cast<int>(l->command.size())));
     });
     return p;
   });

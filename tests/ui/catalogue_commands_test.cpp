@@ -15,6 +15,7 @@
 #include "ui/catalogue_page.h"
 #include "ui/clickable_label.h"
 #include "ui/dialog_commands.h"
+#include "ui/file_commands.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/talisman_window.h"
@@ -31,6 +32,7 @@ class CatalogueCommands : public ::testing::Test {
     mw.show();
     InstallDialogCommands(mw, state);
     InstallTalismanWindows(mw, state);
+    InstallFileCommands(mw, state);
     page = LoadCataloguePage(mw, state);
   }
 
@@ -130,6 +132,30 @@ TEST_F(CatalogueCommands, DialogLabelsOpenTheDialogForTheirKind) {
   });
   Click("Label34");
   EXPECT_TRUE(picker);
+}
+
+TEST_F(CatalogueCommands, DocumentLabelsOpenTheirDocumentsOnce) {
+  const struct {
+    const char* label;
+    const char* caption;
+    WindowKind kind;
+  } cases[] = {
+      {"Label27", "奇门理论", WindowKind::kText},       {"Label28", "命理基础", WindowKind::kText},
+      {"Label32", "三世因果劝世文", WindowKind::kText}, {"Label31", "使用说明", WindowKind::kWebPage},
+      {"Label29", "符咒心得", WindowKind::kWebPage},    {"Label33", "祝由须知", WindowKind::kWebPage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Click(c.label);
+    // A web page takes its caption from its title once it has loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(state.windows().FindByCaption(c.caption) != 0, 20000);
+    const int id = state.windows().FindByCaption(c.caption);
+    EXPECT_EQ(state.windows().Find(id)->kind, c.kind);
+    const std::size_t count = state.windows().Windows().size();
+    Click(c.label);  // a second click only brings it to the front
+    EXPECT_EQ(state.windows().Windows().size(), count);
+    EXPECT_EQ(state.ActiveWindow(), id);
+  }
 }
 
 TEST_F(CatalogueCommands, TheMenuFollowsThePagesActivation) {
