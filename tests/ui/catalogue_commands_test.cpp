@@ -61,6 +61,11 @@ TEST_F(CatalogueCommands, EveryLabelHasItsTwinInTheMenuBar) {
     const QString command = QString::fromUtf8(l.command.data(), static_cast<int>(l.command.size()));
     EXPECT_NE(mw.commandAction(command), nullptr) << l.name;
   }
+  // With every window installed, every item of the menu bar works.
+  for (QAction* a : mw.findChildren<QAction*>()) {
+    if (a->property("hxCommand").toString().isEmpty() || a->objectName() == QStringLiteral("图表")) continue;
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+  }
 }
 
 TEST_F(CatalogueCommands, TalismanLabelsOpenOrRaiseTheirCategory) {
