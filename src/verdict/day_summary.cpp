@@ -1,6 +1,7 @@
 #include "verdict/day_summary.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "common/ganzhi.h"
@@ -21,8 +22,26 @@ constexpr std::string_view kHourSpanWords[13] = {
 constexpr std::string_view kGoodHourGods[] = {"金匮", "青龙", "司命", "明堂", "天德", "玉堂"};
 
 void AppendWhites(std::string& out, const std::array<std::string, 10>& ring) {
+  constexpr std::string_view kWhite = "白";
   for (int p = 1; p <= 9; ++p)
-    if (ring[p] == "白") out += kPalaceDirectionWords[p];
+    if (ring[p] == kWhite) out += kPalaceDirectionWords[p];
+}
+
+// The ring cell holds one of the good hour gods.
+bool IsGoodHourGod(std::string_view god) {
+  // Each name is two characters of three bytes: compared as one number.
+  auto code = [](std::string_view s) {
+    std::uint64_t c = 0;
+    for (std::size_t i = 0; i < 6; ++i) c = c << 8 | static_cast<unsigned char>(s[i]);
+    return c;
+  };
+  static_assert(std::all_of(std::begin(kGoodHourGods), std::end(kGoodHourGods),
+                            [](std::string_view g) { return g.size() == 6; }));
+  if (god.size() != 6) return false;
+  const std::uint64_t c = code(god);
+  bool good = false;
+  for (std::string_view g : kGoodHourGods) good |= code(g) == c;
+  return good;
 }
 
 }  // namespace
@@ -69,11 +88,8 @@ void AppendDaySummary(std::string& text, const DayChart& chart, std::string_view
 
   newLine();
   text += "本日吉时：";
-  for (int c = 1; c <= 12; ++c) {
-    const std::string& god = chart.HourGodRing[c];
-    if (std::find(std::begin(kGoodHourGods), std::end(kGoodHourGods), god) != std::end(kGoodHourGods))
-      text += kHourSpanWords[c];
-  }
+  for (int c = 1; c <= 12; ++c)
+    if (IsGoodHourGod(chart.HourGodRing[c])) text += kHourSpanWords[c];
   text += "办事大吉。";
   newLine();
   text += "年吉不如月吉，月吉不如日吉，日吉不如时吉。";

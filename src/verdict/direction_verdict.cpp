@@ -9,7 +9,7 @@
 
 namespace hx {
 
-const DirectionMember kDirectionMembers[8] = {
+constexpr DirectionMember kDirectionMembers[8] = {
     {3, "JudgeDirectionEast", "东方", "正东方："},
     {4, "JudgeDirectionSoutheast", "东南方", "东南方："},
     {9, "JudgeDirectionSouth", "南方", "正南方："},
@@ -21,9 +21,13 @@ const DirectionMember kDirectionMembers[8] = {
 };
 
 int DirectionRow(int palace) {
-  for (int i = 0; i < 8; ++i)
-    if (kDirectionMembers[i].palace == palace) return i;
-  return -1;
+  static constexpr std::array<int, 10> kRowOfPalace = [] {
+    std::array<int, 10> rows{};
+    rows.fill(-1);
+    for (int i = 0; i < 8; ++i) rows[kDirectionMembers[i].palace] = i;
+    return rows;
+  }();
+  return palace >= 0 && palace <= 9 ? kRowOfPalace[palace] : -1;
 }
 
 namespace {
@@ -33,9 +37,12 @@ constexpr std::array<GateId, 8> kGates = {"开", "休", "生", "伤", "杜", "�
 
 // Row of a gate given by its index in kGateCycle; -1 for none.
 int GateRow(int gate) {
-  for (int i = 0; i < 8; ++i)
-    if (gate == kGates[i].index) return i;
-  return -1;
+  static constexpr std::array<int, 8> kRowOfGate = [] {
+    std::array<int, 8> rows{};
+    for (int i = 0; i < 8; ++i) rows[kGates[i].index] = i;
+    return rows;
+  }();
+  return gate >= 0 && gate < 8 ? kRowOfGate[gate] : -1;
 }
 
 // Gate texts: direction word, "（", gate, "门）", core, ending. The ending
@@ -207,6 +214,34 @@ void RateGate(DirectionRun& r) {
   }
 }
 
+namespace {
+
+// The lines of each verse, composed once from the table.
+const std::string& VerseLines(int i) {
+  static const auto kLines = [] {
+    std::array<std::string, 9> lines;
+    for (int k = 0; k < 9; ++k) {
+      const StarVerse& s = kStarVerses[k];
+      std::string& t = lines[k];
+      t += "\r\n    九星：";
+      t += s.half1;
+      t += "  ";
+      t += s.half2;
+      if (!s.half3.empty()) {
+        t += "\r\n";
+        t.append(10, ' ');
+        t += s.half3;
+        t += "  ";
+        t += s.half4;
+      }
+    }
+    return lines;
+  }();
+  return kLines[i];
+}
+
+}  // namespace
+
 void RateStar(DirectionRun& r) {
   const int row = DirectionRow(r.palace);
   if (row < 0) return;
@@ -214,37 +249,27 @@ void RateStar(DirectionRun& r) {
   // the caption begins or ends with pick them, in that order.
   for (unsigned has = r.cap.starBegins | r.cap.starEnds; has != 0; has &= has - 1) {
     const int i = std::countr_zero(has);
-    const StarVerse& s = kStarVerses[i];
     r.v.Score += static_cast<float>(kStarScores[row][i]);
-    std::string& t = r.v.VerdictText;
-    t += "\r\n    九星：";
-    t += s.half1;
-    t += "  ";
-    t += s.half2;
-    if (!s.half3.empty()) {
-      t += "\r\n";
-      t.append(10, ' ');
-      t += s.half3;
-      t += "  ";
-      t += s.half4;
-    }
+    r.v.VerdictText += VerseLines(i);
   }
 }
 
 void RateDeity(DirectionRun& r) {
-  for (const DeityRow& d : kDeities) {
-    if (!r.cap.DeityIs(d.deity)) continue;
-    r.v.Score += static_cast<float>(d.score);
-    r.v.VerdictText += "\r\n    八神：";
-    r.v.VerdictText += d.text;
-    return;
-  }
+  static constexpr std::array<int, 8> kRowOfDeity = [] {
+    std::array<int, 8> rows{};
+    for (int i = 0; i < 8; ++i) rows[kDeities[i].deity.index] = i;
+    return rows;
+  }();
+  if (r.cap.deity < 0) return;
+  const DeityRow& d = kDeities[kRowOfDeity[r.cap.deity]];
+  r.v.Score += static_cast<float>(d.score);
+  r.v.VerdictText += "\r\n    八神：";
+  r.v.VerdictText += d.text;
 }
 
 void WriteDirectionIndex(DirectionRun& r) {
-  r.v.VerdictText += "\r\n";
-  r.v.VerdictText.append(16, ' ');
-  r.v.VerdictText += "本方吉凶指数：“";
+  static const std::string kHead = "\r\n" + std::string(16, ' ') + "本方吉凶指数：“";
+  r.v.VerdictText += kHead;
   r.v.VerdictText += ScoreText(r.v.Score);
   r.v.VerdictText += "”（正数越大越吉，负数越大越凶）";
   r.v.ScoreTotal += r.v.Score;
@@ -256,8 +281,8 @@ void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_
 
 void JudgeDirection(const ChartWindowModel& chart, const ChartRead& captions, VerdictState& v,
                     std::string_view periodUnit, int palace) {
-  const PalaceRead none;
-  const PalaceRead& own = palace >= 1 && palace <= 9 ? captions[palace] : none;
+  static const PalaceRead kNone;
+  const PalaceRead& own = palace >= 1 && palace <= 9 ? captions[palace] : kNone;
   DirectionRun r{chart, v, periodUnit, palace, own, {}, &captions};
   v.VerdictText.clear();
   v.Score = 0;

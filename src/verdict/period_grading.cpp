@@ -81,10 +81,10 @@ const PeriodTest kPeriodTests[] = {
     {5, [](const PeriodInput& m) { return IndexOneOf(m, {"25", "22", "13", "28", "19", "34"}); }, -2},
     {6,
      [](const PeriodInput& m) {
-       static constexpr const char* kPairs[10][2] = {{"甲", "庚"}, {"乙", "辛"}, {"丙", "壬"}, {"丁", "癸"}, {"戊", "甲"},
-                                                     {"己", "乙"}, {"庚", "丙"}, {"辛", "丁"}, {"壬", "戊"}, {"癸", "己"}};
+       static constexpr StemId kPairs[10][2] = {{"甲", "庚"}, {"乙", "辛"}, {"丙", "壬"}, {"丁", "癸"}, {"戊", "甲"},
+                                                {"己", "乙"}, {"庚", "丙"}, {"辛", "丁"}, {"壬", "戊"}, {"癸", "己"}};
        for (const auto& p : kPairs)
-         if (m.v.DayStem == p[0] && m.v.ChartStem == p[1]) return true;
+         if (m.k.dayStem == p[0].index && m.k.chartStem == p[1].index) return true;
        return false;
      },
      -2},
@@ -98,11 +98,11 @@ const PeriodTest kPeriodTests[] = {
      -2},
     {8,
      [](const PeriodInput& m) {
-       static constexpr const char* kPairs[12][2] = {{"01", "4"}, {"02", "3"}, {"03", "2"}, {"04", "1"},
-                                                     {"05", "0"}, {"09", "5"}, {"19", "4"}, {"18", "3"},
-                                                     {"17", "2"}, {"16", "1"}, {"15", "0"}, {"11", "5"}};
+       static constexpr std::string_view kPairs[12][2] = {{"01", "4"}, {"02", "3"}, {"03", "2"}, {"04", "1"},
+                                                          {"05", "0"}, {"09", "5"}, {"19", "4"}, {"18", "3"},
+                                                          {"17", "2"}, {"16", "1"}, {"15", "0"}, {"11", "5"}};
        for (const auto& p : kPairs)
-         if (m.k.dunJu == p[0] && m.k.xun == p[1]) return true;
+         if (m.k.xun == p[1] && m.k.dunJu == p[0]) return true;
        return false;
      },
      -2},

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "chart/chart_window_model.h"
+#include "common/ganzhi.h"
 #include "common/text.h"
 #include "verdict/period_overall.h"
 #include "verdict/verdict_caption.h"
@@ -32,9 +33,14 @@ constexpr PalacePhrases kPhrases[8] = {
 };
 
 const PalacePhrases* PhrasesOf(int palace) {
-  for (const PalacePhrases& p : kPhrases)
-    if (p.palace == palace) return &p;
-  return nullptr;
+  static constexpr std::array<int, 10> kRowOfPalace = [] {
+    std::array<int, 10> rows{};
+    rows.fill(-1);
+    for (int i = 0; i < 8; ++i) rows[kPhrases[i].palace] = i;
+    return rows;
+  }();
+  const int row = palace >= 0 && palace <= 9 ? kRowOfPalace[palace] : -1;
+  return row < 0 ? nullptr : &kPhrases[row];
 }
 
 // A set of whole star captions, written as names.
@@ -53,10 +59,13 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
 }
 
 // 五不遇: the chart stem six places after the day stem (day stem first).
-constexpr std::array<std::pair<const char*, const char*>, 10> kFiveNotMeet = {{
+struct StemPair {
+  StemId day, chart;
+};
+constexpr StemPair kFiveNotMeet[10] = {
     {"甲", "庚"}, {"乙", "辛"}, {"丙", "壬"}, {"丁", "癸"}, {"戊", "甲"},
     {"己", "乙"}, {"庚", "丙"}, {"辛", "丁"}, {"壬", "戊"}, {"癸", "己"},
-}};
+};
 
 // 六仪击刑: 直符 in the palace belonging to the index range [from, to).
 struct PunishRange {
@@ -65,7 +74,7 @@ struct PunishRange {
 constexpr PunishRange kPunish[5] = {{0, 10, 3}, {10, 20, 2}, {20, 30, 8}, {30, 40, 9}, {40, 60, 4}};
 
 // 趋三避五: dun-ju with the xun whose leader stands in the centre.
-constexpr std::array<std::pair<const char*, const char*>, 12> kCentreLeader = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kCentreLeader = {{
     {"01", "4"}, {"02", "3"}, {"03", "2"}, {"04", "1"}, {"05", "0"}, {"09", "5"},
     {"19", "4"}, {"18", "3"}, {"17", "2"}, {"16", "1"}, {"15", "0"}, {"11", "5"},
 }};
@@ -95,8 +104,7 @@ constexpr MonthStar kHostMonths[5] = {
 bool MonthStarHolds(const MonthStar* rows, int count, const PalaceRead& c, long long m) {
   for (int i = 0; i < count; ++i) {
     const MonthStar& r = rows[i];
-    const bool place = c.cell == r.palaces[0] || c.cell == r.palaces[1];
-    if (r.stars.Holds(c) && place && r.lo < m && m < r.hi) return true;
+    if (r.stars.Holds(c) && (c.cell == r.palaces[0] || c.cell == r.palaces[1]) && r.lo < m && m < r.hi) return true;
   }
   return false;
 }
@@ -131,6 +139,8 @@ PeriodKeys ReadPeriodKeys(const VerdictState& v) {
   k.lastDigit = !ck.empty() && ck.back() >= '0' && ck.back() <= '9' ? ck.back() - '0' : -1;
   k.stemDigit = k.lastDigit >= 0 ? k.lastDigit : 0;
   k.month = KeyNumber(Utf8Slice(v.CurrentDateIndexKey, 2, 2));
+  k.dayStem = StemIndexOf(v.DayStem);
+  k.chartStem = StemIndexOf(v.ChartStem);
   return k;
 }
 
@@ -147,8 +157,8 @@ void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_vie
     AddLine(v, kSituationHead, {"天辅之", unit, "，此", unit, "有罪，皆能自释。"}, 2);
   if (OneOf(k.index, {"25", "22", "13", "28", "19", "34"}))
     AddLine(v, kSituationHead, {"干辰入墓，纵有奇门吉方，本时不可举兵，百事皆凶。"}, -2);
-  for (const auto& [day, chartStem] : kFiveNotMeet) {
-    if (v.DayStem == day && v.ChartStem == chartStem) {
+  for (const StemPair& p : kFiveNotMeet) {
+    if (k.dayStem == p.day.index && k.chartStem == p.chart.index) {
       AddLine(v, kSituationHead, {"五不遇，纵有奇门吉方不可行事，百事极凶。"}, -2);
       break;
     }
@@ -160,7 +170,7 @@ void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_vie
     }
   }
   for (const auto& [dunJu, xun] : kCentreLeader) {
-    if (k.dunJu == dunJu && k.xun == xun) {
+    if (k.xun == xun && k.dunJu == dunJu) {
       AddLine(v, kSituationHead,
               {"趋三避五，此", unit, "直符直使皆在寄宫，纵有吉门吉方，位不正，吉不真，不可用事。"}, -2);
       break;

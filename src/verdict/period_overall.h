@@ -22,6 +22,8 @@ struct PeriodKeys {
   int lastDigit;            // the chart key's last character as a digit, -1 for any other
   long long stemDigit;      // the same, 0 for any other character
   long long month;          // M: characters 3-4 of the date key
+  int dayStem;              // the day stem's index when it is a stem's name, else -1
+  int chartStem;            // the same for the chart stem
 };
 PeriodKeys ReadPeriodKeys(const VerdictState& v);
 
