@@ -44,6 +44,16 @@ std::optional<int> TwoDigitsAt(const std::string& key, std::size_t pos) {
   return (a - '0') * 10 + (b - '0');
 }
 
+// The day's code takes the chart code's place while its rings are laid.
+void LayDayRings(AppState& s, const CalendarDay& c) {
+  s.ChartCode = c.dayCode;
+  s.DayCode = c.dayCode;
+  if (c.dunDigit == '0')
+    s.verdict().PlaceYangDayRings(s);
+  else
+    s.verdict().PlaceYinDayRings(s);
+}
+
 }  // namespace
 
 void ComputeYearChart(AppState& s) {
@@ -107,12 +117,7 @@ void ComputeDayReport(AppState& s) {
   w.SetDateIndexKey(c.dateIndexKey);
   w.SetChartTitle("公元" + r.TargetYear.Text() + "年" + r.TargetMonth.Text() + "月" + r.TargetDay.Text() + "日吉凶方位");
   s.PeriodUnit = "日";
-  s.ChartCode = c.dayCode;
-  s.DayCode = c.dayCode;
-  if (c.dunDigit == '0')
-    s.verdict().PlaceYangDayRings(s);
-  else
-    s.verdict().PlaceYinDayRings(s);
+  LayDayRings(s, c);
   BuildLunarHeading(s);
   s.verdict().WriteDayReport(s);
   s.CloseChartWindow();
@@ -139,12 +144,7 @@ void ComputeHourChart(AppState& s) {
   s.PeriodUnit = "时";
   SelectChart(s);
   BuildLunarHeading(s);
-  s.ChartCode = c.dayCode;
-  s.DayCode = c.dayCode;
-  if (c.dunDigit == '0')
-    s.verdict().PlaceYangDayRings(s);
-  else
-    s.verdict().PlaceYinDayRings(s);
+  LayDayRings(s, c);
   s.verdict().BuildVerdictReport(s);
   s.verdict().AddDaySummary(s);
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 namespace hx {
 
@@ -217,10 +218,10 @@ QPushButton* TalismanWindow::AddPanelButton(const QString& name, const QString& 
   return b;
 }
 
-int TalismanWindow::PixelsX(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
-int TalismanWindow::PixelsY(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
-double TalismanWindow::TwipsX(int pixels) const { return pixels * 1440.0 / logicalDpiX(); }
-double TalismanWindow::TwipsY(int pixels) const { return pixels * 1440.0 / logicalDpiY(); }
+int TalismanWindow::PixelsX(double twips) const { return TwipsToPixelsX(this, twips); }
+int TalismanWindow::PixelsY(double twips) const { return TwipsToPixelsY(this, twips); }
+double TalismanWindow::TwipsX(int pixels) const { return PixelsToTwipsX(this, pixels); }
+double TalismanWindow::TwipsY(int pixels) const { return PixelsToTwipsY(this, pixels); }
 
 void TalismanWindow::OnChange(WindowChange change) {
   const talisman::TalismanWindowModel& m = *model_;
