@@ -62,6 +62,13 @@ std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count) {
   return std::string(Utf8Slice(s, start, count));
 }
 
+void InsertPieces(std::string& text, std::size_t at, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view p : pieces) size += p.size();
+  text.insert(at, size, '\0');
+  for (std::string_view p : pieces) at += p.copy(text.data() + at, p.size());
+}
+
 std::string Spaces(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }
 
 std::string Trim(std::string_view s) {

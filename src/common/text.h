@@ -2,6 +2,7 @@
 // never by byte.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count = s
 // The same characters as a view into s.
 std::string_view Utf8Slice(std::string_view s, std::size_t start, std::size_t count = std::string_view::npos);
 std::string Spaces(int n);
+// Inserts the pieces one after another at byte `at`, moving what follows only
+// once.
+void InsertPieces(std::string& text, std::size_t at, std::initializer_list<std::string_view> pieces);
 // Trims ASCII spaces and tabs (and full-width spaces) from both ends.
 std::string Trim(std::string_view s);
 

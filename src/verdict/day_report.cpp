@@ -70,8 +70,7 @@ void AddDaySummary(AppState& s) {
   day::AppendDaySummary(summary, s.dayChart, s.ChartCode, dateIndexKey);
   // In front of the report, in the room the report writer left for it.
   std::string text = std::move(s.VerdictWindow().text);
-  text.insert(0, "\r\n");
-  text.insert(0, summary);
+  InsertPieces(text, 0, {summary, "\r\n"});
   s.SetVerdictWindowText(std::move(text));
 }
 

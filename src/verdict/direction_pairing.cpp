@@ -101,7 +101,7 @@ void RateStemPairing(DirectionRun& r) {
       r.v.Score += static_cast<float>(RatingChange(rating));
     }
   }
-  std::string& t = r.v.VerdictText;
+  std::string& t = r.Text();
   t += "\r\n    三奇六仪：天上";
   t += heaven.text;
   t += "，地上";
@@ -119,9 +119,10 @@ void RateStarGatePairing(DirectionRun& r) {
     r.pairRating = RatingWord(rating);
     r.v.Score += static_cast<float>(RatingChange(rating));
   }
-  r.v.VerdictText += "九星八门相配则";
-  r.v.VerdictText += r.pairRating;
-  r.v.VerdictText += "。";
+  std::string& t = r.Text();
+  t += "九星八门相配则";
+  t += r.pairRating;
+  t += "。";
 }
 
 }  // namespace hx

@@ -232,9 +232,10 @@ const MemberDepartures& DeparturesOf(int palace) {
 }
 
 void AppendPattern(DirectionRun& r, std::string_view text) {
-  r.v.VerdictText += "\r\n";
-  r.v.VerdictText += kPatternHead;
-  r.v.VerdictText += text;
+  std::string& t = r.Text();
+  t += "\r\n";
+  t += kPatternHead;
+  t += text;
 }
 
 // Second step. Form-B texts put the PeriodUnit between lead and tail.
@@ -388,18 +389,19 @@ void RateFirstPatterns(DirectionRun& r) {
 void RatePatternsII(DirectionRun& r) {
   ForEachRow(kSecondPatterns, [&r](const auto& t) {
     if (!t.cond(r)) return;
-    r.v.VerdictText += "\r\n";
-    r.v.VerdictText += kPatternHead;
-    r.v.VerdictText += t.lead;
+    std::string& text = r.Text();
+    text += "\r\n";
+    text += kPatternHead;
+    text += t.lead;
     if (t.tail) {
-      r.v.VerdictText += r.periodUnit;
-      r.v.VerdictText += t.tail;
+      text += r.periodUnit;
+      text += t.tail;
     }
     r.v.Score += static_cast<float>(t.change);
   });
   ForEachRow(kEscapes, [&r](const auto& e) {
     if (!e.cond(r)) return;
-    AppendEscapeLines(r.v.VerdictText, *e.texts, r.v.DingHorseBranch, "");
+    AppendEscapeLines(r.Text(), *e.texts, r.v.DingHorseBranch, "");
     r.v.Score += 2;
   });
 }

@@ -206,10 +206,11 @@ void RateGate(DirectionRun& r) {
   const int g = GateRow(r.cap.gate);
   if (row < 0 || g < 0) return;
   r.v.Score += static_cast<float>(kGateScores[row][g].score);
-  r.v.VerdictText.clear();
-  AppendDirectionGateText(r.v.VerdictText, r.palace, r.cap.gate);
+  std::string& t = r.Text();
+  if (!r.out) t.clear();
+  AppendDirectionGateText(t, r.palace, r.cap.gate);
   if (r.cap.envoy) {
-    r.v.VerdictText += kEnvoySentence;
+    t += kEnvoySentence;
     r.v.Score += static_cast<float>(kGateScores[row][g].envoyExtra);
   }
 }
@@ -250,7 +251,7 @@ void RateStar(DirectionRun& r) {
   for (unsigned has = r.cap.starBegins | r.cap.starEnds; has != 0; has &= has - 1) {
     const int i = std::countr_zero(has);
     r.v.Score += static_cast<float>(kStarScores[row][i]);
-    r.v.VerdictText += VerseLines(i);
+    r.Text() += VerseLines(i);
   }
 }
 
@@ -263,29 +264,24 @@ void RateDeity(DirectionRun& r) {
   if (r.cap.deity < 0) return;
   const DeityRow& d = kDeities[kRowOfDeity[r.cap.deity]];
   r.v.Score += static_cast<float>(d.score);
-  r.v.VerdictText += "\r\n    八神：";
-  r.v.VerdictText += d.text;
+  std::string& t = r.Text();
+  t += "\r\n    八神：";
+  t += d.text;
 }
 
 void WriteDirectionIndex(DirectionRun& r) {
   static const std::string kHead = "\r\n" + std::string(16, ' ') + "本方吉凶指数：“";
-  r.v.VerdictText += kHead;
-  r.v.VerdictText += ScoreText(r.v.Score);
-  r.v.VerdictText += "”（正数越大越吉，负数越大越凶）";
+  std::string& t = r.Text();
+  t += kHead;
+  AppendScoreText(t, r.v.Score);
+  t += "”（正数越大越吉，负数越大越凶）";
   r.v.ScoreTotal += r.v.Score;
 }
 
-void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace) {
-  JudgeDirection(chart, ReadChart(chart), v, periodUnit, palace);
-}
+namespace {
 
-void JudgeDirection(const ChartWindowModel& chart, const ChartRead& captions, VerdictState& v,
-                    std::string_view periodUnit, int palace) {
-  static const PalaceRead kNone;
-  const PalaceRead& own = palace >= 1 && palace <= 9 ? captions[palace] : kNone;
-  DirectionRun r{chart, v, periodUnit, palace, own, {}, &captions};
-  v.VerdictText.clear();
-  v.Score = 0;
+void RunDirection(DirectionRun& r) {
+  r.v.Score = 0;
   RateGate(r);
   RateStar(r);
   RateDeity(r);
@@ -294,6 +290,23 @@ void JudgeDirection(const ChartWindowModel& chart, const ChartRead& captions, Ve
   RateFirstPatterns(r);
   RatePatternsII(r);
   WriteDirectionIndex(r);
+}
+
+}  // namespace
+
+void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace) {
+  const ChartRead captions = ReadChart(chart);
+  static const PalaceRead kNone;
+  DirectionRun r{chart, v, periodUnit, palace, palace >= 1 && palace <= 9 ? captions[palace] : kNone, {}, &captions};
+  v.VerdictText.clear();
+  RunDirection(r);
+}
+
+void JudgeDirection(const ChartWindowModel& chart, const ChartRead& captions, VerdictState& v,
+                    std::string_view periodUnit, int palace, std::string& out) {
+  static const PalaceRead kNone;
+  DirectionRun r{chart, v, periodUnit, palace, palace >= 1 && palace <= 9 ? captions[palace] : kNone, {}, &captions, &out};
+  RunDirection(r);
 }
 
 }  // namespace hx

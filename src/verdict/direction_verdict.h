@@ -25,6 +25,10 @@ struct DirectionRun {
   // The whole chart when it has been read for the report; otherwise another
   // palace is read from the window when a test needs it.
   const ChartRead* all = nullptr;
+  // Where the block goes: VerdictText, or the end of a report being written.
+  std::string* out = nullptr;
+
+  std::string& Text() { return out ? *out : v.VerdictText; }
 };
 
 // The eight members, in report order (E, SE, S, SW, W, NW, N, NE).
@@ -39,10 +43,12 @@ extern const DirectionMember kDirectionMembers[8];
 int DirectionRow(int palace);
 
 // VerdictText := the block, Score := the direction's score, ScoreTotal += it.
+// Each step appends to the block (RateGate starts it).
 void JudgeDirection(const ChartWindowModel& chart, VerdictState& v, std::string_view periodUnit, int palace);
-// The same with the whole chart already read.
+// The same with the whole chart already read, the block written at the end
+// of `out` instead of into VerdictText.
 void JudgeDirection(const ChartWindowModel& chart, const ChartRead& captions, VerdictState& v,
-                    std::string_view periodUnit, int palace);
+                    std::string_view periodUnit, int palace, std::string& out);
 
 // The steps, in the order JudgeDirection runs them.
 void RateGate(DirectionRun& r);

@@ -233,11 +233,11 @@ void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_vie
   head += "本";
   head += unit;
   head += "吉凶指数：时局“";
-  head += ScoreText(v.Score);
+  AppendScoreText(head, v.Score);
   head += "”；格局“";
-  head += ScoreText(v.ScoreTotal - v.Score);
+  AppendScoreText(head, v.ScoreTotal - v.Score);
   head += "；总和“";
-  head += ScoreText(v.ScoreTotal);
+  AppendScoreText(head, v.ScoreTotal);
   head += "”（正数越大越吉，负数越大越凶）\r\n";
   v.VerdictText.insert(0, head);
 }

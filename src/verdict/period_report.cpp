@@ -130,17 +130,15 @@ void BuildVerdictReport(AppState& s, VerdictState& v) {
   const std::size_t overallAt = report.size();
 
   for (const DirectionMember& m : kDirectionMembers) {
-    JudgeDirection(chart, captions, v, unit, m.palace);
     report += m.heading;
     report += "\r\n    八门：";
-    report += v.VerdictText;
+    JudgeDirection(chart, captions, v, unit, m.palace, report);
     report += "\r\n";
   }
 
   JudgeTimeSituation(captions, v, unit);
   AppendPrintTimeLine(report, s.clock().Now());
-  report.insert(overallAt, "\r\n");
-  report.insert(overallAt, v.VerdictText);
+  InsertPieces(report, overallAt, {v.VerdictText, "\r\n"});
   s.SetVerdictWindowText(std::move(report));
 
   s.PillarsLine.clear();

@@ -1,11 +1,20 @@
 #include "verdict/verdict_state.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace hx {
 
 std::string ScoreText(float score) {
-  return std::to_string(static_cast<long long>(std::lround(score)));
+  std::string text;
+  AppendScoreText(text, score);
+  return text;
+}
+
+void AppendScoreText(std::string& out, float score) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::lround(score))).ptr;
+  out.append(digits, end);
 }
 
 }  // namespace hx

@@ -22,5 +22,6 @@ struct VerdictState {
 
 // A score as the reports print it: whole number, "-" when negative.
 std::string ScoreText(float score);
+void AppendScoreText(std::string& out, float score);
 
 }  // namespace hx

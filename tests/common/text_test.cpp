@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/text.h"
 
@@ -34,6 +36,26 @@ TEST(Utf8Mid, CountsCharactersNotBytesAndClampsAtTheEnd) {
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8Mid(c.text, c.start, c.count), c.expected) << c.text << " " << c.start << " " << c.count;
     EXPECT_EQ(Utf8Slice(c.text, c.start, c.count), c.expected) << c.text << " " << c.start << " " << c.count;
+  }
+}
+
+TEST(InsertPieces, PiecesStandInOrderAtThePlace) {
+  struct Case {
+    const char* text;
+    std::size_t at;
+    std::initializer_list<std::string_view> pieces;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"甲子", 3, {"乙", "\r\n"}, "甲乙\r\n子"},
+      {"ab", 0, {"x", "", "yz"}, "xyzab"},
+      {"ab", 2, {"c"}, "abc"},
+      {"ab", 1, {}, "ab"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    InsertPieces(text, c.at, c.pieces);
+    EXPECT_EQ(text, c.expected) << c.text << " at " << c.at;
   }
 }
 
