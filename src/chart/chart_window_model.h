@@ -24,6 +24,9 @@ class ChartWindowModel {
   ChartWindowModel();
 
   const ChartRecord& Record() const { return record_; }
+  // The plates of the chart last written, while every caption is still the
+  // one they lay; null once any caption has been set by hand.
+  const ChartPlates* LaidPlates() const { return laid_ ? &plates_ : nullptr; }
   const std::string& Caption(CaptionField f, int palace) const;
   // Writes one cell; palace 5 (and anything outside 1..9) is ignored.
   void SetCaption(CaptionField f, int palace, std::string text);
@@ -60,6 +63,8 @@ class ChartWindowModel {
   }
 
   ChartRecord record_;
+  ChartPlates plates_;
+  bool laid_ = false;
   std::string chartTitle_{kInitialChartTitle};
   std::string dunJuTitle_{kInitialDunJuTitle};
   bool dunJuTitleShown_ = false;

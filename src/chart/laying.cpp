@@ -80,37 +80,57 @@ ChartPlates LayPlates(std::string_view code) {
   return l;
 }
 
-// The earth stems (or their branches) shown in a palace: the centre's stand
-// after palace 2's own.
-// Stems and branches of the plates are in range (0..9, 0..11) and ring
-// steps lie within one turn either way, so the names are read directly.
-void EarthCaption(const ChartPlates& l, int palace, bool branch, std::string& out) {
-  auto name = [&](int stem) { return branch ? kBranchNames[(l.leaderBranch + stem) % 12] : kStemNames[stem]; };
-  out.assign(name(l.earthPlate[palace]));
-  if (palace == 2) out.append(name(l.earthPlate[5]));
-}
-
 constexpr int Wrap8(int step) { return (step + 8) % 8; }
 
+// The stems of a palace's earth captions: the centre's stand after palace 2's
+// own.
+std::array<int, 2> EarthStems(const ChartPlates& l, int palace) {
+  return {l.earthPlate[palace], palace == 2 ? l.earthPlate[5] : -1};
+}
+
+// Stems and branches of the plates are in range (0..9, 0..11), so the names
+// are read directly.
+void StemCaption(const std::array<int, 2>& stems, std::string& out) {
+  out.assign(kStemNames[stems[0]]);
+  if (stems[1] >= 0) out.append(kStemNames[stems[1]]);
+}
+
+void BranchCaption(const ChartPlates& l, const std::array<int, 2>& stems, std::string& out) {
+  out.assign(kBranchNames[(l.leaderBranch + stems[0]) % 12]);
+  if (stems[1] >= 0) out.append(kBranchNames[(l.leaderBranch + stems[1]) % 12]);
+}
+
 void WriteCaptions(const ChartPlates& l, ChartRecord& rec) {
-  const int h = RingPos(l.hourPalace);
-  // Heaven plate and gates turn forward in both dun; deities go backward in yin.
   for (int p : kOuterPalaces) {
-    const int pos = RingPos(p);
-    const int src = kOuterRing[Wrap8(pos - l.heavenTurn)];
+    const LaidPalace n = LaidNames(l, p);
     PalaceCaptions& c = rec[p];
-    EarthCaption(l, p, false, c.earthStem);
-    EarthCaption(l, p, true, c.earthBranch);
-    EarthCaption(l, src, false, c.heavenStem);
-    EarthCaption(l, src, true, c.heavenBranch);
-    c.star.assign(kStarCycle[RingPos(src)]);
-    c.gate.assign(kGateCycle[Wrap8(pos - l.gateTurn)]);
-    c.envoyMark.assign(p == l.envoyPalace ? "使" : "");
-    c.deity.assign(kDeityOrder[Wrap8(l.yin ? h - pos : pos - h)]);
+    StemCaption(n.earthStems, c.earthStem);
+    BranchCaption(l, n.earthStems, c.earthBranch);
+    StemCaption(n.heavenStems, c.heavenStem);
+    BranchCaption(l, n.heavenStems, c.heavenBranch);
+    c.star.assign(kStarCycle[n.star]);
+    c.gate.assign(kGateCycle[n.gate]);
+    c.envoyMark.assign(n.envoy ? "使" : "");
+    c.deity.assign(kDeityOrder[n.deity]);
   }
 }
 
 }  // namespace
+
+LaidPalace LaidNames(const ChartPlates& l, int palace) {
+  // Heaven plate and gates turn forward in both dun; deities go backward in yin.
+  const int h = RingPos(l.hourPalace);
+  const int pos = RingPos(palace);
+  const int src = kOuterRing[Wrap8(pos - l.heavenTurn)];
+  LaidPalace n;
+  n.earthStems = EarthStems(l, palace);
+  n.heavenStems = EarthStems(l, src);
+  n.star = RingPos(src);
+  n.gate = Wrap8(pos - l.gateTurn);
+  n.deity = Wrap8(l.yin ? h - pos : pos - h);
+  n.envoy = palace == l.envoyPalace;
+  return n;
+}
 
 std::optional<ChartLayout> LayChartLayout(std::string_view code) {
   if (!IsValidChartCode(code)) return std::nullopt;
@@ -130,10 +150,11 @@ std::optional<ChartRecord> LayChart(std::string_view code) {
   return rec;
 }
 
-bool LayChartInto(std::string_view code, ChartRecord& record) {
-  if (!IsValidChartCode(code)) return false;
-  WriteCaptions(LayPlates(code), record);
-  return true;
+std::optional<ChartPlates> LayChartInto(std::string_view code, ChartRecord& record) {
+  if (!IsValidChartCode(code)) return std::nullopt;
+  const ChartPlates plates = LayPlates(code);
+  WriteCaptions(plates, record);
+  return plates;
 }
 
 std::vector<CaptionWrite> ChartWriteOrder(std::string_view code) {

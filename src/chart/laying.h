@@ -50,8 +50,20 @@ struct ChartLayout : ChartPlates {
 std::optional<ChartLayout> LayChartLayout(std::string_view code);
 std::optional<ChartRecord> LayChart(std::string_view code);
 // Writes every caption of the outer palaces of a valid code into `record`,
-// reusing its strings; an invalid code writes nothing and gives false.
-bool LayChartInto(std::string_view code, ChartRecord& record);
+// reusing its strings, and gives the plates; an invalid code writes nothing.
+std::optional<ChartPlates> LayChartInto(std::string_view code, ChartRecord& record);
+
+// What an outer palace shows, as indices into the name tables: the captions
+// are these names.
+struct LaidPalace {
+  std::array<int, 2> earthStems{};   // the second is -1 but in palace 2 (the centre's)
+  std::array<int, 2> heavenStems{};  // the earth stems of the palace they come from
+  int star = 0;                      // kStarCycle
+  int gate = 0;                      // kGateCycle
+  int deity = 0;                     // kDeityOrder
+  bool envoy = false;                // "使"
+};
+LaidPalace LaidNames(const ChartPlates& plates, int palace);
 
 // One caption write of a chart procedure: field, palace, caption.
 struct CaptionWrite {

@@ -112,9 +112,16 @@ void RateStemPairing(DirectionRun& r) {
 }
 
 void RateStarGatePairing(DirectionRun& r) {
-  for (const StarGateRow& row : kStarGateGrid) {
-    // Columns follow kGateCycle; a caption that is no gate has none.
-    if (!r.cap.StarBegins(row.star) || r.cap.gate < 0) continue;
+  // A caption begins with one star character at most, so one row at most
+  // applies: the row of that character. Columns follow kGateCycle; a caption
+  // that is no gate has none.
+  static constexpr std::array<int, 9> kRowOfStarChar = [] {
+    std::array<int, 9> rows{};
+    for (int i = 0; i < 9; ++i) rows[kStarGateGrid[i].star.index] = i;
+    return rows;
+  }();
+  if (r.cap.starBegins != 0 && r.cap.gate >= 0) {
+    const StarGateRow& row = kStarGateGrid[kRowOfStarChar[std::countr_zero(r.cap.starBegins)]];
     const Rating rating = FromLetter(row.cells[r.cap.gate]);
     r.pairRating = RatingWord(rating);
     r.v.Score += static_cast<float>(RatingChange(rating));

@@ -19,7 +19,7 @@ class CodeTable {
     }
   }
   // Index of the name with this code, or -1.
-  int Find(std::uint64_t code) const {
+  constexpr int Find(std::uint64_t code) const {
     const Entry& e = slots_[SlotOf(code, multiplier_)];
     return e.code == code ? e.index : -1;
   }
@@ -64,7 +64,7 @@ constexpr auto kStarCharTable = CharTable(caption_names::kStarChars);
 
 // Bit of the name packed as `code`, or 0.
 template <std::size_t N>
-std::uint16_t BitOf(const CodeTable<N>& table, std::uint32_t code) {
+constexpr std::uint16_t BitOf(const CodeTable<N>& table, std::uint32_t code) {
   const int i = table.Find(code);
   return i < 0 ? 0 : static_cast<std::uint16_t>(1u << i);
 }
@@ -108,10 +108,38 @@ constexpr auto kStarTable = WholeTable(kStarCycle);
 
 }  // namespace
 
-PalaceRead ReadPalace(const ChartWindowModel& chart, int palace) {
+namespace {
+
+// The star characters each star caption begins and ends with.
+struct StarChars {
+  std::uint16_t begins, ends;
+};
+constexpr std::array<StarChars, 8> kStarCycleChars = [] {
+  std::array<StarChars, 8> chars{};
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::string_view star = kStarCycle[i];
+    chars[i] = {BitOf(kStarCharTable, Pack3(star)), BitOf(kStarCharTable, Pack3(star.substr(star.size() - 3)))};
+  }
+  return chars;
+}();
+
+// A stem caption laid by the rule: one or two whole stems. Between the two
+// no stem's bytes can stand (a stem starts with a lead byte), so the stems
+// it holds are the two.
+StemCaption LaidStems(std::string_view text, const std::array<int, 2>& stems) {
+  const int last = stems[1] >= 0 ? stems[1] : stems[0];
+  StemCaption c{text};
+  c.begins = static_cast<std::uint16_t>(1u << stems[0]);
+  c.ends = static_cast<std::uint16_t>(1u << last);
+  c.holds = c.begins | c.ends;
+  c.firstCode = Pack3(kStemNames[stems[0]]);
+  c.lastCode = Pack3(kStemNames[last]);
+  return c;
+}
+
+// The captions as the window holds them, whatever they are.
+PalaceRead ReadCaptions(const PalaceCaptions& c, int palace) {
   PalaceRead r;
-  if (palace < 1 || palace > 9 || palace == 5) return r;
-  const PalaceCaptions& c = chart.Record()[palace];
   r.cell = palace;
   r.gate = kGateTable.Find(WholeCode(c.gate));
   r.deity = kDeityTable.Find(WholeCode(c.deity));
@@ -124,6 +152,30 @@ PalaceRead ReadPalace(const ChartWindowModel& chart, int palace) {
   r.earth = ReadStems(c.earthStem);
   r.heaven = ReadStems(c.heavenStem);
   return r;
+}
+
+// The same, from the names the laying rule wrote there.
+PalaceRead ReadLaid(const PalaceCaptions& c, const LaidPalace& n, int palace) {
+  PalaceRead r;
+  r.cell = palace;
+  r.gate = n.gate;
+  r.deity = n.deity;
+  r.star = n.star;
+  r.starBegins = kStarCycleChars[n.star].begins;
+  r.starEnds = kStarCycleChars[n.star].ends;
+  r.envoy = n.envoy;
+  r.earth = LaidStems(c.earthStem, n.earthStems);
+  r.heaven = LaidStems(c.heavenStem, n.heavenStems);
+  return r;
+}
+
+}  // namespace
+
+PalaceRead ReadPalace(const ChartWindowModel& chart, int palace) {
+  if (palace < 1 || palace > 9 || palace == 5) return {};
+  const PalaceCaptions& c = chart.Record()[palace];
+  if (const ChartPlates* plates = chart.LaidPlates()) return ReadLaid(c, LaidNames(*plates, palace), palace);
+  return ReadCaptions(c, palace);
 }
 
 ChartRead ReadChart(const ChartWindowModel& chart) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "chart/chart_window_model.h"
+#include "chart/laying.h"
 #include "common/ganzhi.h"
 #include "verdict/verdict_caption.h"
 
@@ -88,6 +89,7 @@ struct StemCaption {
     const std::uint32_t code = caption_names::Pack3(stem);
     return text.size() >= 3 && (code == firstCode || code == lastCode);
   }
+  bool operator==(const StemCaption&) const = default;
 };
 
 struct PalaceRead {
@@ -105,8 +107,11 @@ struct PalaceRead {
   bool StarBegins(StarChar c) const { return (starBegins >> c.index) & 1; }
   // The first or the last character of the star caption is c.
   bool StarHas(StarChar c) const { return ((starBegins | starEnds) >> c.index) & 1; }
+  bool operator==(const PalaceRead&) const = default;
 };
 
+// A chart as the laying rule left it is read from the rule's own indices;
+// once a caption has been set by hand, from the captions.
 PalaceRead ReadPalace(const ChartWindowModel& chart, int palace);
 
 // The eight outer palaces, read once for a whole report. The texts are views

@@ -19,6 +19,7 @@
 #include "shell/chart_commands.h"
 #include "shell/requests.h"
 #include "verdict/period_report.h"
+#include "verdict/verdict_palace.h"
 #include "verdict/services.h"
 
 namespace hx {
@@ -249,6 +250,22 @@ TEST(GoldenOutput, HandSetCaptionsAndKeys) {
     h.Add(t.s.VerdictWindowText());
   }
   EXPECT_EQ(Hex(h.value()), Hex(0xe146e8f98c93639dULL));
+}
+
+// A chart as the rule lays it is read from the rule's indices; the verdicts
+// must see exactly what reading its captions gives.
+TEST(GoldenOutput, LaidChartsReadAsTheirCaptions) {
+  for (const std::string& code : AllChartCodes()) {
+    ChartWindowModel laid;
+    ASSERT_TRUE(laid.WriteChart(code));
+    ChartWindowModel byHand = laid;
+    // Setting a caption to what it already is makes the window forget the
+    // rule's indices.
+    byHand.SetCaption(CaptionField::kGate, 1, laid.Caption(CaptionField::kGate, 1));
+    ASSERT_NE(laid.LaidPlates(), nullptr);
+    ASSERT_EQ(byHand.LaidPlates(), nullptr);
+    for (int p : kOuterPalaces) EXPECT_TRUE(ReadPalace(laid, p) == ReadPalace(byHand, p)) << code << " palace " << p;
+  }
 }
 
 // The print-time line is written digit by digit; it reads as printf would
