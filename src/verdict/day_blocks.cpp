@@ -121,25 +121,41 @@ std::string_view Cell(const std::array<std::string, Cells>& ring, int i) {
 
 const DirectionCells& CellsOf(DayDirection d) { return kCells[static_cast<int>(d)]; }
 
-std::string GateText(DayDirection d, std::string_view gate) {
+void AppendGateText(std::string& text, DayDirection d, std::string_view gate) {
   for (int g = 0; g < 8; ++g) {
     if (kCores[g].gate != gate) continue;
-    std::string text(CellsOf(d).word);
+    text += CellsOf(d).word;
     text += (gate == "惊" && d == DayDirection::kEast) ? kEastStartleCore : kCores[g].core;
     text += kEndingTexts[kEndings[g][static_cast<int>(d)]];
-    return text;
+    return;
   }
-  return {};
+}
+
+std::string GateText(DayDirection d, std::string_view gate) {
+  std::string text;
+  AppendGateText(text, d, gate);
+  return text;
 }
 
 std::string DescribeCentre(const DayChart& chart) {
+  std::string text;
+  AppendCentre(text, chart);
+  return text;
+}
+
+std::string DescribeDirection(const DayChart& chart, DayDirection d) {
+  std::string text;
+  AppendDirection(text, chart, d);
+  return text;
+}
+
+void AppendCentre(std::string& text, const DayChart& chart) {
   const std::string_view star = Cell(chart.DayStarRing, 5);
   const std::string_view year = Cell(chart.YearStarRing, 5);
   const std::string_view month = Cell(chart.MonthStarRing, 5);
-  std::string text;
   if (const DayStarText* t = FindDayStar(star)) {
     text += kCrLf;
-    text += Spaces(8);
+    text.append(8, ' ');
     text += t->centreLine;
   }
   if (IsColour(year)) {
@@ -152,10 +168,9 @@ std::string DescribeCentre(const DayChart& chart) {
     text += month;
     text += month == "白" ? "气，大吉。" : "气，不吉。";
   }
-  return text;
 }
 
-std::string DescribeDirection(const DayChart& chart, DayDirection d) {
+void AppendDirection(std::string& text, const DayChart& chart, DayDirection d) {
   const DirectionCells& c = CellsOf(d);
   const bool diagonal = c.godCells[1] != 0;
   const std::string_view god1 = Cell(chart.TwelveGodRing, c.godCells[0]);
@@ -165,7 +180,7 @@ std::string DescribeDirection(const DayChart& chart, DayDirection d) {
   const std::string_view star = Cell(chart.DayStarRing, c.palace);
   const std::string_view gate = Cell(chart.GateRing, c.compassCell);
 
-  std::string text = GateText(d, gate);
+  AppendGateText(text, d, gate);
   if (const DayStarText* t = FindDayStar(star)) {
     text += kCrLf;
     text += "    九星：";
@@ -174,7 +189,7 @@ std::string DescribeDirection(const DayChart& chart, DayDirection d) {
   if (!diagonal) {
     if (IsGod(god1)) {
       text += kCrLf;
-      text += Spaces(16);
+      text.append(16, ' ');
       text += "十二神：";
       text += god1;
       text += IsLuckyGod(god1) ? "，吉。" : "，凶。";
@@ -189,7 +204,7 @@ std::string DescribeDirection(const DayChart& chart, DayDirection d) {
       text += month;
       text += month == "白" ? "气，大吉。" : "气，不吉。";
     }
-    return text;
+    return;
   }
   if (IsGod(god1)) {
     text += kCrLf;
@@ -211,7 +226,6 @@ std::string DescribeDirection(const DayChart& chart, DayDirection d) {
     text += month;
     text += month == "白" ? "气，大吉。" : "气，不吉。";
   }
-  return text;
 }
 
 }  // namespace hx::day

@@ -36,5 +36,9 @@ std::string GateText(DayDirection d, std::string_view gate);
 // Each block starts its own lines; the writer adds the break after it.
 std::string DescribeCentre(const DayChart& chart);
 std::string DescribeDirection(const DayChart& chart, DayDirection d);
+// The same, appended to `text`.
+void AppendGateText(std::string& text, DayDirection d, std::string_view gate);
+void AppendCentre(std::string& text, const DayChart& chart);
+void AppendDirection(std::string& text, const DayChart& chart, DayDirection d);
 
 }  // namespace hx::day

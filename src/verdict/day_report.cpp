@@ -49,11 +49,13 @@ void WriteDayReport(AppState& s) {
   day::AppendDaySummary(piece, s.dayChart, dayCode, dateIndexKey);
   Append(s, {piece, "\r\n"});
 
-  piece = day::DescribeCentre(s.dayChart);
+  piece.clear();
+  day::AppendCentre(piece, s.dayChart);
   Append(s, {"中央（土）：", piece, "\r\n"});
 
   for (day::DayDirection d : day::kReportOrder) {
-    piece = day::DescribeDirection(s.dayChart, d);
+    piece.clear();
+    day::AppendDirection(piece, s.dayChart, d);
     Append(s, {day::CellsOf(d).heading, "\r\n    八门：", piece, "\r\n"});
   }
 
