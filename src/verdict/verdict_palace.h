@@ -1,8 +1,10 @@
 // The captions of one outer palace as a verdict writer reads them from the
 // chart window, read once for a whole report: each caption becomes the index
 // of the name it is (or -1) and, for stems and stars, the characters it
-// begins with, ends with or holds. The tests of the verdicts then compare
-// numbers; the texts stay at hand for the lines that print them.
+// begins with, ends with or holds. A chart as the laying rule left it gives
+// these from the rule's own indices; captions set by hand are decoded. The
+// tests of the verdicts then compare numbers; the texts stay at hand for the
+// lines that print them.
 #pragma once
 
 #include <array>
