@@ -258,11 +258,7 @@ int PeriodMerit(const ChartRead& chart, const VerdictState& v, const PeriodKeys&
 
 int OwnMerit(const PalaceRead& c, const VerdictState& v, const PeriodKeys& k) {
   const MeritInput in{c, v, k};
-  int merit = 0;
-  ForEachRow(kMeritTests, [&](const auto& t) {
-    if (t.cond(in)) merit += t.points;
-  });
-  return merit;
+  return SumRows(kMeritTests, [&in](const auto& t) { return t.cond(in) ? t.points : 0; });
 }
 
 }  // namespace

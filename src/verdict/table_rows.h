@@ -14,6 +14,12 @@ constexpr void ForEachRow(const Table& table, F&& f) {
   std::apply([&f](const auto&... row) { (f(row), ...); }, table);
 }
 
+// The sum of f(row) over every row (kept in a register, not in memory).
+template <typename Table, typename F>
+constexpr int SumRows(const Table& table, F&& f) {
+  return std::apply([&f](const auto&... row) { return (0 + ... + f(row)); }, table);
+}
+
 template <typename Table>
 inline constexpr std::size_t kRowCount = std::tuple_size_v<Table>;
 
