@@ -23,8 +23,9 @@ std::string_view LastChars(std::string_view s, std::size_t n) {
 bool IsDigit(std::string_view c, char from, char to) { return c.size() == 1 && c[0] >= from && c[0] <= to; }
 
 // Room for the longest report and the day summary the hour request puts in
-// front of it, so that the text is written into one buffer.
-constexpr std::size_t kReportReserve = 16 * 1024;
+// front of it (together under 10 KB), so that the text is written into one
+// buffer.
+constexpr std::size_t kReportReserve = 12 * 1024;
 
 }  // namespace
 
