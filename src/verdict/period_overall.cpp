@@ -227,19 +227,11 @@ void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_vie
   GradeWorstDirections(merits, v);
 
   v.ScoreTotal += v.Score;
-  std::string head;
-  head.reserve(256);
-  head.append(6, ' ');
-  head += "本";
-  head += unit;
-  head += "吉凶指数：时局“";
-  AppendScoreText(head, v.Score);
-  head += "”；格局“";
-  AppendScoreText(head, v.ScoreTotal - v.Score);
-  head += "；总和“";
-  AppendScoreText(head, v.ScoreTotal);
-  head += "”（正数越大越吉，负数越大越凶）\r\n";
-  v.VerdictText.insert(0, head);
+  // The index line, six spaces in, goes in front of the period lines.
+  const ScoreChars own(v.Score), directions(v.ScoreTotal - v.Score), total(v.ScoreTotal);
+  InsertPieces(v.VerdictText, 0,
+               {"      本", unit, "吉凶指数：时局“", own.view(), "”；格局“", directions.view(), "；总和“", total.view(),
+                "”（正数越大越吉，负数越大越凶）\r\n"});
 }
 
 }  // namespace hx

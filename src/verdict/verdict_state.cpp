@@ -11,10 +11,11 @@ std::string ScoreText(float score) {
   return text;
 }
 
-void AppendScoreText(std::string& out, float score) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::lround(score))).ptr;
-  out.append(digits, end);
+void AppendScoreText(std::string& out, float score) { out += ScoreChars(score).view(); }
+
+ScoreChars::ScoreChars(float score) {
+  const auto end = std::to_chars(chars_, chars_ + sizeof chars_, static_cast<long long>(std::lround(score))).ptr;
+  size_ = static_cast<std::size_t>(end - chars_);
 }
 
 }  // namespace hx

@@ -23,5 +23,15 @@ struct VerdictState {
 // A score as the reports print it: whole number, "-" when negative.
 std::string ScoreText(float score);
 void AppendScoreText(std::string& out, float score);
+// The same text held in place, for putting together without a string.
+class ScoreChars {
+ public:
+  explicit ScoreChars(float score);
+  std::string_view view() const { return {chars_, size_}; }
+
+ private:
+  char chars_[24];
+  std::size_t size_;
+};
 
 }  // namespace hx
