@@ -74,6 +74,8 @@ struct FirstPattern {
   int change;
   int onlyPalace;
 };
+template <typename FirstCond>
+FirstPattern(int, GateFilter, FirstCond, const char*, int, int) -> FirstPattern<FirstCond>;
 
 const std::tuple kFirstPatterns{
     FirstPattern{1, "开", [](const DirectionRun& r) { return Deity(r, "九地") && H(r).Has("乙"); }, kGhostText, 2, 0},
@@ -246,6 +248,8 @@ struct SecondPattern {
   const char* tail;  // nullptr: form A (lead is the whole text)
   int change;
 };
+template <typename SecondCond>
+SecondPattern(SecondCond, const char*, const char*, int) -> SecondPattern<SecondCond>;
 
 bool ChartStemIs(const DirectionRun& r, std::string_view s) { return r.v.ChartStem == s; }
 bool Chief(const DirectionRun& r) { return Deity(r, "直符"); }
@@ -347,6 +351,8 @@ struct EscapeTest {
   EscapeCond cond;  // bool(const DirectionRun&)
   const EscapeTexts* texts;
 };
+template <typename EscapeCond>
+EscapeTest(EscapeCond, const EscapeTexts*) -> EscapeTest<EscapeCond>;
 const std::tuple kEscapes{
     EscapeTest{[](const DirectionRun& r) {
        return Gate(r, "开") && E(r).Contains("己") && H(r).Contains("乙");

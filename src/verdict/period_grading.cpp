@@ -28,6 +28,8 @@ struct MeritTest {
   Cond cond;  // bool(const MeritInput&)
   int points;
 };
+template <typename Cond>
+MeritTest(int, Cond, int) -> MeritTest<Cond>;
 
 const StemCaption& Earth(const MeritInput& m) { return m.c.earth; }
 const StemCaption& Heaven(const MeritInput& m) { return m.c.heaven; }

@@ -52,6 +52,10 @@ struct StarSet {
   bool Holds(const PalaceRead& c) const { return c.star >= 0 && ((bits >> c.star) & 1); }
 };
 
+// 九星利客 / 九星利主: the envoy's star.
+constexpr StarSet kGuestStars{"蓬", "任", "辅"};
+constexpr StarSet kHostStars{"英", "柱", "心"};
+
 bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
   for (std::string_view x : list)
     if (s == x) return true;
@@ -203,7 +207,7 @@ void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_vie
     const bool chief = c.envoy || c.DeityIs("直符");
     if (chief && k.stemDigit < 5 && ContainsAnyWonder(c.heaven))
       AddLine(v, kSituationHead, {"时干利客，先动者为客，宜先动，", ph->seat, "耀武扬威我必胜。"}, 2);
-    if (c.envoy && StarSet{"蓬", "任", "辅"}.Holds(c) && ContainsAnyWonder(c.heaven))
+    if (c.envoy && kGuestStars.Holds(c) && ContainsAnyWonder(c.heaven))
       AddLine(v, kSituationHead, {"九星利客，先动者为客，宜先动，", ph->seat, "耀武扬威我必胜。"}, 2);
     if (MonthStarHolds(kGuestMonths, 4, c, k.month))
       AddLine(v, kSituationHead, {"遁甲利客，先动者为客，宜先动，", ph->attack, "耀武扬威我必胜。"}, 2);
@@ -215,7 +219,7 @@ void JudgeTimeSituation(const ChartRead& chart, VerdictState& v, std::string_vie
     const bool chief = c.envoy || c.DeityIs("直符");
     if (chief && k.stemDigit > 4 && ContainsAnyWonder(c.earth))
       AddLine(v, kSituationHead, {"时干利主，后动者为主，宜后动，", ph->seat, "偃旗息鼓把敌惩。"}, 2);
-    if (c.envoy && StarSet{"英", "柱", "心"}.Holds(c) && ContainsAnyWonder(c.earth))
+    if (c.envoy && kHostStars.Holds(c) && ContainsAnyWonder(c.earth))
       AddLine(v, kSituationHead, {"九星利主，后动者为主，宜后动，", ph->seat, "偃旗息鼓把敌惩。"}, 2);
     if (MonthStarHolds(kHostMonths, 5, c, k.month))
       AddLine(v, kSituationHead, {"遁甲利主，后动者为主，宜后动，", ph->seat, "偃旗息鼓把敌惩。"}, 2);
