@@ -433,7 +433,7 @@ void Talisman(QPainter& p, int number, const QString& title, const QString& head
 // ---- the side panel's pictures ---------------------------------------------
 
 // Paper and a red border with the heading written across the top.
-Sheet Ground(QPainter& p, int number, const QString& heading, Rng& rng) {
+Sheet Ground(QPainter& p, const QString& heading, Rng& rng) {
   const Sheet s = SheetFor(false, rng);
   Paper(p, s, rng);
   Border(p, s, rng);
@@ -479,7 +479,7 @@ void Arrowhead(QPainter& p, QPointF tip, QPointF from, const QColor& ink, double
 // are drawn: across first, top to bottom, then down, left to right.
 void FourFiveGrid(QPainter& p, int number, const QString& title) {
   Rng rng = SeedFor(number);
-  const Sheet s = Ground(p, number, title, rng);
+  const Sheet s = Ground(p, title, rng);
   const double left = 64, right = W - 64, top = 150, bottom = 460;
   int order = 1;
   for (int k = 0; k < 5; ++k) {
@@ -532,7 +532,7 @@ void Footprint(QPainter& p, QPointF c, bool leftFoot, const QColor& ink) {
 // joined by the path the feet take.
 void YuSteps(QPainter& p, int number, const QString& title) {
   Rng rng = SeedFor(number);
-  const Sheet s = Ground(p, number, title, rng);
+  const Sheet s = Ground(p, title, rng);
   const double cell = 96, x0 = W / 2 - cell, y0 = 300 - cell;
   auto at = [&](int n) {
     const QPointF c = PalaceCell(n);
@@ -657,7 +657,7 @@ void DashedPath(QPainter& p, const std::vector<QPointF>& line, const QColor& ink
 // 077: the ground, its two gates and the six tallies between them.
 void JadeMaidenGround(QPainter& p, int number, const QString& title) {
   Rng rng = SeedFor(number);
-  const Sheet s = Ground(p, number, title, rng);
+  const Sheet s = Ground(p, title, rng);
   const QRectF sq(62, 150, W - 124, W - 124);
   SquareGround(p, sq, s, rng, false);
   Caption(p, QStringLiteral("南"), {W / 2, sq.top() - 16}, 18, kSoot);
@@ -676,7 +676,7 @@ void JadeMaidenGround(QPainter& p, int number, const QString& title) {
 // branches opposite.
 void DailyChart(QPainter& p, int number, const QString& title) {
   Rng rng = SeedFor(number);
-  const Sheet s = Ground(p, number, title, rng);
+  const Sheet s = Ground(p, title, rng);
   Caption(p, QStringLiteral("每日布局速成图"), {W / 2, 106}, 16, kCinnabar);
   const QRectF sq(70, 168, W - 140, W - 140);
   SquareGround(p, sq, s, rng, true);
