@@ -18,100 +18,117 @@ namespace {
 const CategoryData& Healing() { return *FindCategory("治病驱魔"); }
 const CategoryData& Daily() { return *FindCategory("日常琐事"); }
 
+constexpr Tag E = Tag::kExplanation;
+constexpr Tag I = Tag::kIncantation;
+
+// Content lines, their characters without the indent, closing lines.
+struct UsageSize {
+  int lines;
+  int chars;
+  int closing;
+};
+
+struct SecondSize {
+  Tag tag;
+  int lines;
+  int chars;
+  int closing;
+};
+constexpr SecondSize kNoSection{Tag::kNone, 0, 0, 0};
+
 struct Row {
   int position;
   const char* title;
   int picture;
-  Tag second;
-  int closingFirst;
-  int closingSecond;
+  UsageSize usage;
+  SecondSize second;
 };
 
 const Row kHealingRows[] = {
-    {1, "压耗疾疫病连绵法", 62, Tag::kExplanation, 1, 0},
-    {2, "镇不生子嗣灵符", 151, Tag::kNone, 1, 0},
-    {3, "立刻催生灵符", 215, Tag::kNone, 1, 0},
-    {4, "防堕胎难产灵符", 199, Tag::kNone, 1, 0},
-    {5, "压产妇胎坚之鬼法", 4, Tag::kExplanation, 1, 1},
-    {6, "镇狡兔食蚕腹肿夫妇不利法", 49, Tag::kExplanation, 1, 0},
-    {7, "镇小儿夜啼灵符", 159, Tag::kNone, 1, 0},
-    {8, "防小儿夜啼灵符", 200, Tag::kNone, 1, 0},
-    {9, "防小儿遗尿灵符", 207, Tag::kNone, 1, 0},
-    {10, "除小儿睡魔灵符", 216, Tag::kNone, 1, 0},
-    {11, "防小儿天花灵符", 197, Tag::kNone, 1, 0},
-    {12, "除三阴疟疾", 118, Tag::kIncantation, 0, 0},
-    {13, "防疟疾缠染灵符", 201, Tag::kNone, 1, 0},
-    {14, "除兽鱼骨梗", 119, Tag::kIncantation, 0, 0},
-    {15, "防时疫流行灵符", 195, Tag::kNone, 1, 0},
-    {16, "镇脓血鬼灵符", 134, Tag::kNone, 1, 0},
-    {17, "镇寒热鬼灵符", 135, Tag::kNone, 1, 0},
-    {18, "除酒后眩晕灵符", 211, Tag::kNone, 1, 0},
-    {19, "除面上黑气灵符", 214, Tag::kNone, 1, 0},
-    {20, "除食物百毒灵符", 217, Tag::kNone, 1, 0},
-    {21, "压疾病口舌法", 61, Tag::kExplanation, 1, 1},
-    {22, "令人睡眠灵符", 230, Tag::kIncantation, 1, 0},
-    {23, "镇梦寐惊人之鬼法", 12, Tag::kExplanation, 1, 1},
-    {24, "镇梦惊人无损法", 42, Tag::kExplanation, 1, 1},
-    {25, "禳狐精交媾灵符", 182, Tag::kNone, 1, 0},
-    {26, "防诸邪鬼缠灵符", 196, Tag::kNone, 1, 0},
-    {27, "镇惊恐之鬼法", 24, Tag::kExplanation, 1, 1},
+    {1, "压耗疾疫病连绵法", 62, {1, 32, 1}, {E, 4, 196, 0}},
+    {2, "镇不生子嗣灵符", 151, {1, 30, 1}, kNoSection},
+    {3, "立刻催生灵符", 215, {1, 86, 1}, kNoSection},
+    {4, "防堕胎难产灵符", 199, {1, 18, 1}, kNoSection},
+    {5, "压产妇胎坚之鬼法", 4, {1, 25, 1}, {E, 1, 127, 1}},
+    {6, "镇狡兔食蚕腹肿夫妇不利法", 49, {1, 29, 1}, {E, 4, 260, 0}},
+    {7, "镇小儿夜啼灵符", 159, {1, 28, 1}, kNoSection},
+    {8, "防小儿夜啼灵符", 200, {1, 26, 1}, kNoSection},
+    {9, "防小儿遗尿灵符", 207, {1, 25, 1}, kNoSection},
+    {10, "除小儿睡魔灵符", 216, {1, 32, 1}, kNoSection},
+    {11, "防小儿天花灵符", 197, {1, 27, 1}, kNoSection},
+    {12, "除三阴疟疾", 118, {2, 41, 0}, {I, 1, 48, 0}},
+    {13, "防疟疾缠染灵符", 201, {1, 19, 1}, kNoSection},
+    {14, "除兽鱼骨梗", 119, {1, 54, 0}, {I, 1, 34, 0}},
+    {15, "防时疫流行灵符", 195, {1, 29, 1}, kNoSection},
+    {16, "镇脓血鬼灵符", 134, {1, 21, 1}, kNoSection},
+    {17, "镇寒热鬼灵符", 135, {1, 22, 1}, kNoSection},
+    {18, "除酒后眩晕灵符", 211, {1, 28, 1}, kNoSection},
+    {19, "除面上黑气灵符", 214, {1, 31, 1}, kNoSection},
+    {20, "除食物百毒灵符", 217, {1, 35, 1}, kNoSection},
+    {21, "压疾病口舌法", 61, {1, 10, 1}, {E, 1, 83, 1}},
+    {22, "令人睡眠灵符", 230, {1, 48, 1}, {I, 1, 13, 0}},
+    {23, "镇梦寐惊人之鬼法", 12, {1, 19, 1}, {E, 3, 221, 1}},
+    {24, "镇梦惊人无损法", 42, {1, 19, 1}, {E, 2, 142, 1}},
+    {25, "禳狐精交媾灵符", 182, {1, 36, 1}, kNoSection},
+    {26, "防诸邪鬼缠灵符", 196, {1, 31, 1}, kNoSection},
+    {27, "镇惊恐之鬼法", 24, {1, 22, 1}, {E, 3, 153, 1}},
 };
 
 const Row kDailyRows[] = {
-    {1, "镇刑克法", 55, Tag::kExplanation, 1, 1},
-    {2, "镇食井不利灵符", 161, Tag::kNone, 1, 0},
-    {3, "镇舟车不利灵符", 162, Tag::kNone, 1, 0},
-    {4, "压恶鬼为害法", 7, Tag::kExplanation, 1, 1},
-    {5, "镇不详之兆法", 13, Tag::kExplanation, 1, 1},
-    {6, "镇火地四禄灵符", 160, Tag::kNone, 1, 0},
-    {7, "禳釜鸣甑鸣灵符", 172, Tag::kNone, 1, 0},
-    {8, "禳刀鸣釜鸣灵符", 183, Tag::kNone, 1, 0},
-    {9, "禳日食月耗灵符", 185, Tag::kNone, 1, 0},
-    {10, "禳四方土气灵符", 186, Tag::kNone, 1, 0},
-    {11, "防蛇咬蝎咬灵符", 208, Tag::kNone, 1, 0},
-    {12, "防蛇虫入灶灵符", 209, Tag::kNone, 1, 0},
-    {13, "防精怪侵犯灵符", 210, Tag::kNone, 1, 0},
-    {14, "除臭虫夜出灵符", 212, Tag::kIncantation, 1, 0},
-    {15, "除白虱灵符", 213, Tag::kNone, 1, 0},
-    {16, "禳死鬼作害灵符", 190, Tag::kNone, 1, 0},
-    {17, "镇凶殃鬼不妄侵害法", 31, Tag::kExplanation, 1, 1},
-    {18, "压官呼火速之事法", 59, Tag::kExplanation, 1, 1},
-    {19, "防婢仆窃物灵符", 205, Tag::kNone, 1, 0},
-    {20, "除小儿食乳灵符", 219, Tag::kNone, 1, 0},
-    {21, "逃人自至灵符", 222, Tag::kNone, 1, 0},
-    {22, "见烟自厌灵符", 223, Tag::kNone, 1, 0},
-    {23, "花卉除虫灵符", 224, Tag::kNone, 1, 0},
-    {24, "禳婚嫁冲犯灵符", 165, Tag::kNone, 1, 0},
-    {25, "镇送丧犯忌灵符", 144, Tag::kNone, 1, 0},
-    {26, "镇人影入棺灵符", 145, Tag::kNone, 1, 0},
-    {27, "禳妇妨翁姑灵符", 166, Tag::kNone, 1, 0},
-    {28, "镇邪心邪念灵符", 148, Tag::kNone, 1, 0},
-    {29, "禳鸟粪污顶灵符", 173, Tag::kNone, 1, 0},
-    {30, "禳鬼唤人名灵符", 174, Tag::kNone, 1, 0},
-    {31, "禳禽兽登灶灵符", 175, Tag::kNone, 1, 0},
-    {32, "禳路见蛇交灵符", 176, Tag::kNone, 1, 0},
-    {33, "禳六畜人言灵符", 177, Tag::kNone, 1, 0},
-    {34, "禳骨髅相打灵符", 178, Tag::kIncantation, 1, 0},
-    {35, "禳鸡犬上屋灵符", 181, Tag::kNone, 1, 0},
-    {36, "禳龟蛇相盘灵符", 167, Tag::kNone, 1, 0},
-    {37, "禳黄昏鸡叫灵符", 168, Tag::kNone, 1, 0},
-    {38, "禳夜闻犬哭灵符", 169, Tag::kNone, 1, 0},
-    {39, "禳童鸡相斗灵符", 170, Tag::kNone, 1, 0},
-    {40, "禳猫犬作怪灵符", 171, Tag::kNone, 1, 0},
-    {41, "禳蛇鼠侵耗灵符", 189, Tag::kNone, 1, 0},
-    {42, "防猫犬偷食灵符", 204, Tag::kNone, 1, 0},
-    {43, "镇夫妇不和灵符", 154, Tag::kNone, 1, 0},
-    {44, "禳口舌凶事灵符", 187, Tag::kNone, 1, 0},
-    {45, "禳灯花结炭灵符", 193, Tag::kNone, 1, 0},
-    {46, "防衣服蛀伤灵符", 203, Tag::kNone, 1, 0},
-    {47, "镇梦境不详灵符", 157, Tag::kNone, 1, 0},
-    {48, "禳夜梦不详灵符", 192, Tag::kNone, 1, 0},
-    {49, "禳田蚕失利灵符", 188, Tag::kNone, 1, 0},
-    {50, "镇六畜多病灵符", 158, Tag::kNone, 1, 0},
-    {51, "禳牛马死亡灵符", 184, Tag::kNone, 1, 0},
-    {52, "禳猪羊瘟疫灵符", 191, Tag::kNone, 1, 0},
-    {53, "镇盗贼惊恐人口法", 16, Tag::kExplanation, 1, 1},
-    {54, "禳盗贼觊觎灵符", 194, Tag::kNone, 1, 0},
+    {1, "镇刑克法", 55, {1, 24, 1}, {E, 2, 67, 1}},
+    {2, "镇食井不利灵符", 161, {1, 37, 1}, kNoSection},
+    {3, "镇舟车不利灵符", 162, {1, 28, 1}, kNoSection},
+    {4, "压恶鬼为害法", 7, {1, 16, 1}, {E, 3, 220, 1}},
+    {5, "镇不详之兆法", 13, {1, 13, 1}, {E, 3, 220, 1}},
+    {6, "镇火地四禄灵符", 160, {1, 33, 1}, kNoSection},
+    {7, "禳釜鸣甑鸣灵符", 172, {1, 37, 1}, kNoSection},
+    {8, "禳刀鸣釜鸣灵符", 183, {1, 5, 1}, kNoSection},
+    {9, "禳日食月耗灵符", 185, {1, 5, 1}, kNoSection},
+    {10, "禳四方土气灵符", 186, {1, 5, 1}, kNoSection},
+    {11, "防蛇咬蝎咬灵符", 208, {1, 27, 1}, kNoSection},
+    {12, "防蛇虫入灶灵符", 209, {1, 32, 1}, kNoSection},
+    {13, "防精怪侵犯灵符", 210, {1, 21, 1}, kNoSection},
+    {14, "除臭虫夜出灵符", 212, {1, 56, 1}, {I, 1, 18, 0}},
+    {15, "除白虱灵符", 213, {1, 42, 1}, kNoSection},
+    {16, "禳死鬼作害灵符", 190, {1, 5, 1}, kNoSection},
+    {17, "镇凶殃鬼不妄侵害法", 31, {1, 32, 1}, {E, 3, 102, 1}},
+    {18, "压官呼火速之事法", 59, {1, 28, 1}, {E, 1, 67, 1}},
+    {19, "防婢仆窃物灵符", 205, {1, 23, 1}, kNoSection},
+    {20, "除小儿食乳灵符", 219, {1, 44, 1}, kNoSection},
+    {21, "逃人自至灵符", 222, {1, 85, 1}, kNoSection},
+    {22, "见烟自厌灵符", 223, {1, 47, 1}, kNoSection},
+    {23, "花卉除虫灵符", 224, {1, 33, 1}, kNoSection},
+    {24, "禳婚嫁冲犯灵符", 165, {1, 38, 1}, kNoSection},
+    {25, "镇送丧犯忌灵符", 144, {1, 30, 1}, kNoSection},
+    {26, "镇人影入棺灵符", 145, {1, 37, 1}, kNoSection},
+    {27, "禳妇妨翁姑灵符", 166, {1, 27, 1}, kNoSection},
+    {28, "镇邪心邪念灵符", 148, {1, 33, 1}, kNoSection},
+    {29, "禳鸟粪污顶灵符", 173, {1, 37, 1}, kNoSection},
+    {30, "禳鬼唤人名灵符", 174, {1, 37, 1}, kNoSection},
+    {31, "禳禽兽登灶灵符", 175, {1, 36, 1}, kNoSection},
+    {32, "禳路见蛇交灵符", 176, {1, 29, 1}, kNoSection},
+    {33, "禳六畜人言灵符", 177, {1, 27, 1}, kNoSection},
+    {34, "禳骨髅相打灵符", 178, {1, 23, 1}, {I, 1, 25, 0}},
+    {35, "禳鸡犬上屋灵符", 181, {1, 31, 1}, kNoSection},
+    {36, "禳龟蛇相盘灵符", 167, {1, 33, 1}, kNoSection},
+    {37, "禳黄昏鸡叫灵符", 168, {1, 33, 1}, kNoSection},
+    {38, "禳夜闻犬哭灵符", 169, {1, 37, 1}, kNoSection},
+    {39, "禳童鸡相斗灵符", 170, {1, 29, 1}, kNoSection},
+    {40, "禳猫犬作怪灵符", 171, {1, 37, 1}, kNoSection},
+    {41, "禳蛇鼠侵耗灵符", 189, {1, 5, 1}, kNoSection},
+    {42, "防猫犬偷食灵符", 204, {1, 28, 1}, kNoSection},
+    {43, "镇夫妇不和灵符", 154, {1, 30, 1}, kNoSection},
+    {44, "禳口舌凶事灵符", 187, {1, 5, 1}, kNoSection},
+    {45, "禳灯花结炭灵符", 193, {1, 5, 1}, kNoSection},
+    {46, "防衣服蛀伤灵符", 203, {1, 30, 1}, kNoSection},
+    {47, "镇梦境不详灵符", 157, {1, 29, 1}, kNoSection},
+    {48, "禳夜梦不详灵符", 192, {1, 5, 1}, kNoSection},
+    {49, "禳田蚕失利灵符", 188, {1, 5, 1}, kNoSection},
+    {50, "镇六畜多病灵符", 158, {1, 23, 1}, kNoSection},
+    {51, "禳牛马死亡灵符", 184, {1, 5, 1}, kNoSection},
+    {52, "禳猪羊瘟疫灵符", 191, {1, 5, 1}, kNoSection},
+    {53, "镇盗贼惊恐人口法", 16, {1, 15, 1}, {E, 2, 70, 1}},
+    {54, "禳盗贼觊觎灵符", 194, {1, 5, 1}, kNoSection},
 };
 
 void ExpectRows(const CategoryData& c, std::span<const Row> rows) {
@@ -122,9 +139,13 @@ void ExpectRows(const CategoryData& c, std::span<const Row> rows) {
     EXPECT_STREQ(e.title, r.title);
     EXPECT_EQ(e.picture, r.picture);
     EXPECT_EQ(e.first.tag, Tag::kUsage);
-    EXPECT_EQ(e.second.tag, r.second);
-    EXPECT_EQ(e.first.closing, r.closingFirst);
-    EXPECT_EQ(e.second.closing, r.closingSecond);
+    EXPECT_EQ(e.first.lines, r.usage.lines);
+    EXPECT_EQ(e.first.chars, r.usage.chars);
+    EXPECT_EQ(e.first.closing, r.usage.closing);
+    EXPECT_EQ(e.second.tag, r.second.tag);
+    EXPECT_EQ(e.second.lines, r.second.lines);
+    EXPECT_EQ(e.second.chars, r.second.chars);
+    EXPECT_EQ(e.second.closing, r.second.closing);
     EXPECT_EQ(e.pictureScale, 1);
     EXPECT_EQ(e.headingTitle, nullptr);
     EXPECT_FALSE(e.sidePanel);
@@ -369,16 +390,21 @@ TEST(SharedTalismanEntries, QuotedLinesOfTheStarEntry) {
 // same texts in both windows.
 TEST(SharedTalismanEntries, SameEntryInEveryCategoryThatListsIt) {
   std::map<std::string_view, const EntryData*> first;
+  std::map<std::string_view, int> listings;
   for (const CategoryData& c : Catalogue()) {
     for (const EntryData& e : c.entries) {
       auto [it, fresh] = first.emplace(e.title, &e);
       if (fresh) continue;
+      ++listings[e.title];
       SCOPED_TRACE(std::string(c.key) + "/" + e.title);
       EXPECT_EQ(e.picture, it->second->picture);
       EXPECT_EQ(SectionText(e.title, e.first), SectionText(it->second->title, it->second->first));
       EXPECT_EQ(SectionText(e.title, e.second), SectionText(it->second->title, it->second->second));
     }
   }
+  // Exactly the four titles stand in a second category, none in a third.
+  EXPECT_EQ(listings, (std::map<std::string_view, int>{
+                          {"压产妇胎坚之鬼法", 1}, {"镇不详之兆法", 1}, {"镇梦寐惊人之鬼法", 1}, {"镇诸凶星辰之鬼法", 1}}));
 }
 
 }  // namespace
