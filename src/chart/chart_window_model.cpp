@@ -2,12 +2,7 @@
 
 namespace hx {
 
-ChartWindowModel::ChartWindowModel() {
-  if (auto plates = LayChartInto("0101", record_)) {
-    plates_ = *plates;
-    laid_ = true;
-  }
-}
+ChartWindowModel::ChartWindowModel() : laid_(LayChartInto("0101", record_)) {}
 
 const std::string& ChartWindowModel::Caption(CaptionField f, int palace) const {
   static const std::string kEmpty;
@@ -18,17 +13,16 @@ const std::string& ChartWindowModel::Caption(CaptionField f, int palace) const {
 void ChartWindowModel::SetCaption(CaptionField f, int palace, std::string text) {
   if (palace < 1 || palace > 9 || palace == 5) return;
   record_[palace].Field(f) = std::move(text);
-  laid_ = false;
+  laid_.reset();
   Changed();
 }
 
 bool ChartWindowModel::WriteChart(std::string_view code) {
   // Every cell is written once, so the cells end as the chart procedure
   // leaves them whatever the order; the window is told once.
-  const std::optional<ChartPlates> plates = LayChartInto(code, record_);
+  std::optional<ChartPlates> plates = LayChartInto(code, record_);
   if (!plates) return false;
-  plates_ = *plates;
-  laid_ = true;
+  laid_ = plates;
   Changed();
   return true;
 }

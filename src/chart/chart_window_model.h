@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ class ChartWindowModel {
   const ChartRecord& Record() const { return record_; }
   // The plates of the chart last written, while every caption is still the
   // one they lay; null once any caption has been set by hand.
-  const ChartPlates* LaidPlates() const { return laid_ ? &plates_ : nullptr; }
+  const ChartPlates* LaidPlates() const { return laid_ ? &*laid_ : nullptr; }
   const std::string& Caption(CaptionField f, int palace) const;
   // Writes one cell; palace 5 (and anything outside 1..9) is ignored.
   void SetCaption(CaptionField f, int palace, std::string text);
@@ -63,8 +64,7 @@ class ChartWindowModel {
   }
 
   ChartRecord record_;
-  ChartPlates plates_;
-  bool laid_ = false;
+  std::optional<ChartPlates> laid_;  // emptied by a caption set by hand
   std::string chartTitle_{kInitialChartTitle};
   std::string dunJuTitle_{kInitialDunJuTitle};
   bool dunJuTitleShown_ = false;
