@@ -73,7 +73,10 @@ struct CaptionWrite {
   bool operator==(const CaptionWrite&) const = default;
 };
 // The 64 writes of a chart procedure in the order it performs them; empty for
-// an invalid code.
+// an invalid code. The window takes a whole chart at once (LayChartInto), so
+// nothing in the program writes in this order: it is the order stated apart
+// from the laying, which the tests hold to the logged writes and to the
+// captions.
 std::vector<CaptionWrite> ChartWriteOrder(std::string_view code);
 
 }  // namespace hx
