@@ -117,6 +117,16 @@ std::string_view Cell(const std::array<std::string, Cells>& ring, int i) {
   return (i >= 1 && i < static_cast<int>(Cells)) ? std::string_view(ring[i]) : std::string_view();
 }
 
+// "<lead><colour>气，大吉" for 白, "…气，不吉" for any other colour, then
+// `end`; nothing when the cell holds no colour.
+void AppendColour(std::string& text, std::string_view lead, std::string_view colour, std::string_view end) {
+  if (!IsColour(colour)) return;
+  text += lead;
+  text += colour;
+  text += colour == "白" ? "气，大吉" : "气，不吉";
+  text += end;
+}
+
 }  // namespace
 
 const DirectionCells& CellsOf(DayDirection d) { return kCells[static_cast<int>(d)]; }
@@ -131,24 +141,6 @@ void AppendGateText(std::string& text, DayDirection d, std::string_view gate) {
   }
 }
 
-std::string GateText(DayDirection d, std::string_view gate) {
-  std::string text;
-  AppendGateText(text, d, gate);
-  return text;
-}
-
-std::string DescribeCentre(const DayChart& chart) {
-  std::string text;
-  AppendCentre(text, chart);
-  return text;
-}
-
-std::string DescribeDirection(const DayChart& chart, DayDirection d) {
-  std::string text;
-  AppendDirection(text, chart, d);
-  return text;
-}
-
 void AppendCentre(std::string& text, const DayChart& chart) {
   const std::string_view star = Cell(chart.DayStarRing, 5);
   const std::string_view year = Cell(chart.YearStarRing, 5);
@@ -158,16 +150,8 @@ void AppendCentre(std::string& text, const DayChart& chart) {
     text.append(8, ' ');
     text += t->centreLine;
   }
-  if (IsColour(year)) {
-    text += "    九气：本年中宫";
-    text += year;
-    text += year == "白" ? "气，大吉。" : "气，不吉。";
-  }
-  if (IsColour(month)) {
-    text += "    本月中宫";
-    text += month;
-    text += month == "白" ? "气，大吉。" : "气，不吉。";
-  }
+  AppendColour(text, "    九气：本年中宫", year, "。");
+  AppendColour(text, "    本月中宫", month, "。");
 }
 
 void AppendDirection(std::string& text, const DayChart& chart, DayDirection d) {
@@ -194,16 +178,8 @@ void AppendDirection(std::string& text, const DayChart& chart, DayDirection d) {
       text += god1;
       text += IsLuckyGod(god1) ? "，吉。" : "，凶。";
     }
-    if (IsColour(year)) {
-      text += "    九气：本年该方";
-      text += year;
-      text += year == "白" ? "气，大吉。" : "气，不吉。";
-    }
-    if (IsColour(month)) {
-      text += "    本月该方";
-      text += month;
-      text += month == "白" ? "气，大吉。" : "气，不吉。";
-    }
+    AppendColour(text, "    九气：本年该方", year, "。");
+    AppendColour(text, "    本月该方", month, "。");
     return;
   }
   if (IsGod(god1)) {
@@ -216,16 +192,8 @@ void AppendDirection(std::string& text, const DayChart& chart, DayDirection d) {
     text += god2;
     text += IsLuckyGod(god2) ? c.sideLucky[1] : c.sideUnlucky[1];
   }
-  if (IsColour(year)) {
-    text += "    九气：本年该方";
-    text += year;
-    text += year == "白" ? "气，大吉；" : "气，不吉；";
-  }
-  if (IsColour(month)) {
-    text += "本月该方";
-    text += month;
-    text += month == "白" ? "气，大吉。" : "气，不吉。";
-  }
+  AppendColour(text, "    九气：本年该方", year, "；");
+  AppendColour(text, "本月该方", month, "。");
 }
 
 }  // namespace hx::day

@@ -30,13 +30,9 @@ struct DirectionCells {
 
 const DirectionCells& CellsOf(DayDirection d);
 
-// The gate text of a direction for one of the eight gates; "" for any other text.
-std::string GateText(DayDirection d, std::string_view gate);
-
-// Each block starts its own lines; the writer adds the break after it.
-std::string DescribeCentre(const DayChart& chart);
-std::string DescribeDirection(const DayChart& chart, DayDirection d);
-// The same, appended to `text`.
+// Append to `text`. The gate text of a direction for one of the eight gates
+// (nothing for any other text); the centre and direction blocks, each
+// starting its own lines (the writer adds the break after it).
 void AppendGateText(std::string& text, DayDirection d, std::string_view gate);
 void AppendCentre(std::string& text, const DayChart& chart);
 void AppendDirection(std::string& text, const DayChart& chart, DayDirection d);

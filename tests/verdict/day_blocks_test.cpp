@@ -14,6 +14,24 @@ namespace {
 constexpr std::string_view kTaiyiVerse =
     "门中见太乙，星曜号贪狼，赌博钱财遂，婚姻大吉昌；远行无阻滞，参谒见贤良，远行三五里，著早辨阴阳。凡出太乙（水）星者，行数里见皂衣人来，求请、进用、婚姻、谒见贤良大吉。";
 
+std::string GateText(DayDirection d, std::string_view gate) {
+  std::string text;
+  AppendGateText(text, d, gate);
+  return text;
+}
+
+std::string DescribeCentre(const DayChart& chart) {
+  std::string text;
+  AppendCentre(text, chart);
+  return text;
+}
+
+std::string DescribeDirection(const DayChart& chart, DayDirection d) {
+  std::string text;
+  AppendDirection(text, chart, d);
+  return text;
+}
+
 bool EndsWith(std::string_view s, std::string_view e) {
   return s.size() >= e.size() && s.substr(s.size() - e.size()) == e;
 }
