@@ -44,9 +44,9 @@ inline constexpr EntryData kZhenMengMeiJingRen{
 // 日常琐事 5 and 镇宅兴家 67.
 inline constexpr char kZhenBuXiangZhiZhaoUsage[] = R"(    此符贴于宅中怪兆出现之处。
     )";
-inline constexpr char kZhenBuXiangZhiZhaoSecond[] = R"(    家中忽见种种怪异之兆，如无故器物自鸣、夜闻异声、禽鸟入室、犬哭鸡啼失时、灯花爆结不散等，古人视为不详之兆，预示家中将有灾祸临门，或主疾病，或主口舌是非官讼。
+inline constexpr char kZhenBuXiangZhiZhaoSecond[] = R"(    家中忽见种种怪异之兆，如无故器物自鸣、夜闻异声、禽鸟入室、犬哭鸡啼失时、灯花爆结不散等，都是不祥之兆，预示家中不久将有灾祸临门，或主疾病，或主口舌是非官讼。
     遇此情形，切莫惊慌失措，亦不可置之不理；当先查明缘由，收拾门户，清理宅内污秽杂物，修补破损墙垣，并谨言慎行，出入小心，以免招惹是非，引来祸端。
-    再书本符贴于怪兆出现之处，或焚化于宅中，以镇压不祥之气，化解未来之灾，使凶兆不能应验，全家大小出入平安，逢凶化吉，诸事顺遂，家道从此日渐兴旺。
+    再书本符贴于怪兆出现之处，另书一道焚化于宅中，以镇压不祥之气，使凶兆不能应验；怪兆既止，仍须谨言慎行，七日之内不宜远行，不与人争执，方保无事。
     )";
 inline constexpr EntryData kZhenBuXiangZhiZhao{
     "镇不详之兆法", 13,
