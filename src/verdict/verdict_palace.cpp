@@ -208,10 +208,4 @@ void AppendEscapeLines(std::string& out, const EscapeTexts& e, std::string_view 
   out += e.closingBody;
 }
 
-std::string EscapeLines(const EscapeTexts& e, const std::string& ding, const std::string& errand) {
-  std::string out;
-  AppendEscapeLines(out, e, ding, errand);
-  return out;
-}
-
 }  // namespace hx

@@ -135,9 +135,9 @@ extern const EscapeTexts kEarthEscape;  // 地遁
 extern const EscapeTexts kHeavenEscape;  // 天遁
 extern const EscapeTexts kHumanEscape;   // 人遁
 
-// The three lines of an escape, each after its own CR LF; `errand` stands
-// between "咒毕行去，" and the closing body (empty in a direction block).
-std::string EscapeLines(const EscapeTexts& e, const std::string& dingHorseBranch, const std::string& errand);
+// Appends the three lines of an escape, each after its own CR LF; `errand`
+// stands between "咒毕行去，" and the closing body (empty in a direction
+// block).
 void AppendEscapeLines(std::string& out, const EscapeTexts& e, std::string_view dingHorseBranch,
                        std::string_view errand);
 
