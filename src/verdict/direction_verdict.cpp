@@ -194,13 +194,6 @@ void AppendDirectionGateText(std::string& text, int palace, int gate) {
   text += GateText(row, g);
 }
 
-std::string DirectionGateText(int palace, std::string_view gate) {
-  std::string text;
-  for (int g = 0; g < static_cast<int>(kGateCycle.size()); ++g)
-    if (kGateCycle[g] == gate) AppendDirectionGateText(text, palace, g);
-  return text;
-}
-
 void RateGate(DirectionRun& r) {
   const int row = DirectionRow(r.palace);
   const int g = GateRow(r.cap.gate);

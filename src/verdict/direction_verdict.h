@@ -60,8 +60,6 @@ void RateFirstPatterns(DirectionRun& r);    // direction_patterns.cpp
 void RatePatternsII(DirectionRun& r);       // direction_patterns.cpp
 void WriteDirectionIndex(DirectionRun& r);
 
-// The gate text of a direction (empty for a caption that is no gate).
-std::string DirectionGateText(int palace, std::string_view gate);
 // Appends the gate text of the gate with index `gate` in kGateCycle; nothing
 // for -1 or a palace that is no direction.
 void AppendDirectionGateText(std::string& out, int palace, int gate);

@@ -14,6 +14,15 @@ using testing::PlainChart;
 using testing::RunStep;
 using testing::SetPalace;
 
+// The gate text of a direction for a gate caption; empty for a caption that
+// is no gate.
+std::string DirectionGateText(int palace, std::string_view gate) {
+  std::string text;
+  for (int g = 0; g < static_cast<int>(kGateCycle.size()); ++g)
+    if (kGateCycle[g] == gate) AppendDirectionGateText(text, palace, g);
+  return text;
+}
+
 TEST(DirectionGateText, TheEightEastTexts) {
   const std::pair<const char*, const char*> cases[] = {
       {"开", "东方（开门）宜远行、求财、访贵。因门受迫只得中平且余事不吉。"},
