@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "verdict/direction_verdict.h"
+#include "verdict/table_rows.h"
 #include "verdict/verdict_caption.h"
 
 namespace hx {
@@ -115,11 +116,7 @@ void RateStarGatePairing(DirectionRun& r) {
   // A caption begins with one star character at most, so one row at most
   // applies: the row of that character. Columns follow kGateCycle; a caption
   // that is no gate has none.
-  static constexpr std::array<int, 9> kRowOfStarChar = [] {
-    std::array<int, 9> rows{};
-    for (int i = 0; i < 9; ++i) rows[kStarGateGrid[i].star.index] = i;
-    return rows;
-  }();
+  static constexpr auto kRowOfStarChar = RowsByKey<9>(kStarGateGrid, [](const StarGateRow& r) { return r.star.index; });
   if (r.cap.starBegins != 0 && r.cap.gate >= 0) {
     const StarGateRow& row = kStarGateGrid[kRowOfStarChar[std::countr_zero(r.cap.starBegins)]];
     const Rating rating = FromLetter(row.cells[r.cap.gate]);

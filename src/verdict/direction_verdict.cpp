@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "verdict/gate_endings.h"
+#include "verdict/table_rows.h"
 #include "verdict/verdict_caption.h"
 
 namespace hx {
@@ -21,12 +22,7 @@ constexpr DirectionMember kDirectionMembers[8] = {
 };
 
 int DirectionRow(int palace) {
-  static constexpr std::array<int, 10> kRowOfPalace = [] {
-    std::array<int, 10> rows{};
-    rows.fill(-1);
-    for (int i = 0; i < 8; ++i) rows[kDirectionMembers[i].palace] = i;
-    return rows;
-  }();
+  static constexpr auto kRowOfPalace = RowsByKey<10>(kDirectionMembers, [](const auto& m) { return m.palace; });
   return palace >= 0 && palace <= 9 ? kRowOfPalace[palace] : -1;
 }
 
@@ -37,11 +33,7 @@ constexpr std::array<GateId, 8> kGates = {"开", "休", "生", "伤", "杜", "�
 
 // Row of a gate given by its index in kGateCycle; -1 for none.
 int GateRow(int gate) {
-  static constexpr std::array<int, 8> kRowOfGate = [] {
-    std::array<int, 8> rows{};
-    for (int i = 0; i < 8; ++i) rows[kGates[i].index] = i;
-    return rows;
-  }();
+  static constexpr auto kRowOfGate = RowsByKey<8>(kGates, [](GateId g) { return g.index; });
   return gate >= 0 && gate < 8 ? kRowOfGate[gate] : -1;
 }
 
@@ -249,11 +241,7 @@ void RateStar(DirectionRun& r) {
 }
 
 void RateDeity(DirectionRun& r) {
-  static constexpr std::array<int, 8> kRowOfDeity = [] {
-    std::array<int, 8> rows{};
-    for (int i = 0; i < 8; ++i) rows[kDeities[i].deity.index] = i;
-    return rows;
-  }();
+  static constexpr auto kRowOfDeity = RowsByKey<8>(kDeities, [](const DeityRow& d) { return d.deity.index; });
   if (r.cap.deity < 0) return;
   const DeityRow& d = kDeities[kRowOfDeity[r.cap.deity]];
   r.v.Score += static_cast<float>(d.score);

@@ -8,6 +8,7 @@
 #include "common/ganzhi.h"
 #include "common/text.h"
 #include "verdict/period_overall.h"
+#include "verdict/table_rows.h"
 #include "verdict/verdict_caption.h"
 #include "verdict/verdict_palace.h"
 
@@ -33,12 +34,7 @@ constexpr PalacePhrases kPhrases[8] = {
 };
 
 const PalacePhrases* PhrasesOf(int palace) {
-  static constexpr std::array<int, 10> kRowOfPalace = [] {
-    std::array<int, 10> rows{};
-    rows.fill(-1);
-    for (int i = 0; i < 8; ++i) rows[kPhrases[i].palace] = i;
-    return rows;
-  }();
+  static constexpr auto kRowOfPalace = RowsByKey<10>(kPhrases, [](const PalacePhrases& p) { return p.palace; });
   const int row = palace >= 0 && palace <= 9 ? kRowOfPalace[palace] : -1;
   return row < 0 ? nullptr : &kPhrases[row];
 }

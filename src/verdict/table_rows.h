@@ -3,6 +3,7 @@
 // and the compiler sees every test in place.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <tuple>
 
@@ -18,6 +19,17 @@ constexpr void ForEachRow(const Table& table, F&& f) {
 template <typename Table, typename F>
 constexpr int SumRows(const Table& table, F&& f) {
   return std::apply([&f](const auto&... row) { return (0 + ... + f(row)); }, table);
+}
+
+// The row of every key 0..Keys-1 in a table whose rows each name one key
+// (key(row)); -1 for a key no row names.
+template <std::size_t Keys, typename Rows, typename Key>
+constexpr std::array<int, Keys> RowsByKey(const Rows& rows, Key key) {
+  std::array<int, Keys> at{};
+  at.fill(-1);
+  int i = 0;
+  for (const auto& row : rows) at[key(row)] = i++;
+  return at;
 }
 
 template <typename Table>
