@@ -123,17 +123,26 @@ TEST(BoneWeight, TellingVerses) {
 }
 
 // Whole reports, byte for byte, through the program state.
-TEST(ReportWeighing, WholeTextOfAManBornAtHour23) {
-  FixedClock clock({2025, 3, 8, 14, 5, 30});
-  AppState app(&clock);
+class ReportWeighing : public ::testing::Test {
+ public:
+  FixedClock clock{LocalDateTime{2025, 3, 8, 14, 5, 30}};
+  AppState app{&clock};
   observe::MessageLog messages{app};
-  app.request.PersonName = "李四";
-  app.request.PersonSex = "男";
-  app.request.BirthYear = RequestField::FromNumber(1990);
-  app.request.BirthMonth = RequestField::FromNumber(2);
-  app.request.BirthDay = RequestField::FromNumber(3);
-  app.request.BirthHour = RequestField::FromNumber(23);
-  ReportWeighing(app);
+
+  void Person(const char* name, const char* sex, int year, int month, int day, int hour) {
+    auto& r = app.request;
+    r.PersonName = name;
+    r.PersonSex = sex;
+    r.BirthYear = RequestField::FromNumber(year);
+    r.BirthMonth = RequestField::FromNumber(month);
+    r.BirthDay = RequestField::FromNumber(day);
+    r.BirthHour = RequestField::FromNumber(hour);
+  }
+};
+
+TEST_F(ReportWeighing, WholeTextOfAManBornAtHour23) {
+  Person("李四", "男", 1990, 2, 3, 23);
+  hx::ReportWeighing(app);
   ASSERT_EQ(app.TextWindows().size(), 1u);
   const TextWindowModel& w = *app.TextWindows().back();
   EXPECT_EQ(w.caption, "李四八字秤命.txt");
@@ -157,19 +166,12 @@ TEST(ReportWeighing, WholeTextOfAManBornAtHour23) {
   EXPECT_TRUE(messages.log.empty());
 }
 
-TEST(ReportWeighing, WholeTextOfAWomanBornAtHour23OnTheLastDay) {
-  FixedClock clock({2024, 12, 31, 9, 0, 0});
-  AppState app(&clock);
-  observe::MessageLog messages{app};
+TEST_F(ReportWeighing, WholeTextOfAWomanBornAtHour23OnTheLastDay) {
+  clock.Set({2024, 12, 31, 9, 0, 0});
   app.ChartWindow();  // the verdict leaves an open chart window alone
-  app.request.PersonName = "王芳";
-  app.request.PersonSex = "女";
-  app.request.BirthYear = RequestField::FromNumber(1985);
-  app.request.BirthMonth = RequestField::FromNumber(12);
-  app.request.BirthDay = RequestField::FromNumber(30);
-  app.request.BirthHour = RequestField::FromNumber(23);
-  ReportWeighing(app);
-  ReportWeighing(app);  // a second run gets a window of its own
+  Person("王芳", "女", 1985, 12, 30, 23);
+  hx::ReportWeighing(app);
+  hx::ReportWeighing(app);  // a second run gets a window of its own
   ASSERT_EQ(app.TextWindows().size(), 2u);
   const TextWindowModel& w = *app.TextWindows().back();
   EXPECT_EQ(w.caption, "王芳八字秤命.txt");
@@ -192,7 +194,7 @@ TEST(ReportWeighing, WholeTextOfAWomanBornAtHour23OnTheLastDay) {
   EXPECT_TRUE(app.HasChartWindow());
 }
 
-TEST(ReportWeighing, HeaviestWeightPrintsItsVerseWithoutExplanation) {
+TEST(WeighingReportText, HeaviestWeightPrintsItsVerseWithoutExplanation) {
   // 19 (戊戌) + 18 (month 3) + 18 (day 26) + 16 (子) = 71.
   int year = 1864 + 54;
   WeighingRun run = Birth(year, 3, 26, 0);
