@@ -4,6 +4,7 @@
 // timed.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "alloc_count.h"
@@ -51,18 +52,27 @@ struct Session {
   hx::AppState s{&clock, &services};
 };
 
-// 按时辰: the hour chart, the period report, the day rings and the summary.
-void BM_HourRequest(benchmark::State& st) {
-  Session t;
+// Runs `request` once per iteration, each time on the next date, and keeps
+// the text `shown` reads from being optimised away.
+template <typename Request, typename Shown>
+void OverDates(benchmark::State& st, hx::AppState& s, Request request, Shown shown) {
   const auto& dates = Dates();
   std::size_t i = 0;
   hx::bench::AllocCounter allocs;
   for (auto _ : st) {
-    SetDate(t.s, dates[i++ % dates.size()]);
-    hx::ComputeHourChart(t.s);
-    benchmark::DoNotOptimize(t.s.VerdictWindowText().data());
+    SetDate(s, dates[i++ % dates.size()]);
+    request(s);
+    benchmark::DoNotOptimize(shown(s).data());
   }
   allocs.Report(st);
+}
+
+const std::string& ReportText(hx::AppState& s) { return s.VerdictWindowText(); }
+
+// 按时辰: the hour chart, the period report, the day rings and the summary.
+void BM_HourRequest(benchmark::State& st) {
+  Session t;
+  OverDates(st, t.s, [](hx::AppState& a) { hx::ComputeHourChart(a); }, ReportText);
 }
 BENCHMARK(BM_HourRequest);
 
@@ -70,30 +80,15 @@ BENCHMARK(BM_HourRequest);
 // and pillars line only.
 void BM_HourChartWithoutReports(benchmark::State& st) {
   hx::AppState s;
-  const auto& dates = Dates();
-  std::size_t i = 0;
-  hx::bench::AllocCounter allocs;
-  for (auto _ : st) {
-    SetDate(s, dates[i++ % dates.size()]);
-    hx::ComputeHourChart(s);
-    benchmark::DoNotOptimize(s.PillarsLine.data());
-  }
-  allocs.Report(st);
+  OverDates(st, s, [](hx::AppState& a) { hx::ComputeHourChart(a); },
+            [](hx::AppState& a) -> const std::string& { return a.PillarsLine; });
 }
 BENCHMARK(BM_HourChartWithoutReports);
 
 // 按日: the day rings and the whole day report.
 void BM_DayRequest(benchmark::State& st) {
   Session t;
-  const auto& dates = Dates();
-  std::size_t i = 0;
-  hx::bench::AllocCounter allocs;
-  for (auto _ : st) {
-    SetDate(t.s, dates[i++ % dates.size()]);
-    hx::ComputeDayReport(t.s);
-    benchmark::DoNotOptimize(t.s.VerdictWindowText().data());
-  }
-  allocs.Report(st);
+  OverDates(st, t.s, [](hx::AppState& a) { hx::ComputeDayReport(a); }, ReportText);
 }
 BENCHMARK(BM_DayRequest);
 
