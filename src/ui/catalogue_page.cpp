@@ -111,7 +111,8 @@ CataloguePage::CataloguePage(const QString& programPath, QWidget* parent)
   design.W = kDesignWidth;
   design.H = kDesignHeight;
   for (const auto& [name, l] : labels_)
-    design.current[name.toStdString()] = {0, 0, TwipsX(l->width()), TwipsY(l->height())};
+    design.current[name.toStdString()] = {0, 0, PixelsToTwipsX(this, l->width()),
+                                          PixelsToTwipsY(this, l->height())};
   layout_ = LayoutCataloguePage(design);
   SyncAnimation();
 }
@@ -122,11 +123,6 @@ ClickableLabel* CataloguePage::label(const QString& name) const {
 }
 
 QString CataloguePage::toggleCaption() const { return caption_; }
-
-int CataloguePage::PixelsX(double twips) const { return TwipsToPixelsX(this, twips); }
-int CataloguePage::PixelsY(double twips) const { return TwipsToPixelsY(this, twips); }
-double CataloguePage::TwipsX(int pixels) const { return PixelsToTwipsX(this, pixels); }
-double CataloguePage::TwipsY(int pixels) const { return PixelsToTwipsY(this, pixels); }
 
 QPixmap CataloguePage::LoadPicture(const QString& name) const {
   return ReadPictureFile(pictureFolder_ + QLatin1Char('/') + name, logicalDpiX(), logicalDpiY());
@@ -178,25 +174,26 @@ void CataloguePage::SyncAnimation() {
 
 void CataloguePage::LayoutPage() {
   CatalogueLayoutInput in;
-  in.W = TwipsX(width());
-  in.H = TwipsY(height());
+  in.W = PixelsToTwipsX(this, width());
+  in.H = PixelsToTwipsY(this, height());
   in.current = layout_.places;
   // Labels size themselves to their captions.
   for (const auto& [name, l] : labels_) {
     CataloguePlace& p = in.current[name.toStdString()];
-    p.width = TwipsX(l->width());
-    p.height = TwipsY(l->height());
+    p.width = PixelsToTwipsX(this, l->width());
+    p.height = PixelsToTwipsY(this, l->height());
   }
   layout_ = LayoutCataloguePage(in);
 
   for (const auto& [name, l] : labels_) {
     const CataloguePlace& p = layout_.places[name.toStdString()];
-    l->move(PixelsX(p.left), PixelsY(p.top));
+    l->move(TwipsToPixelsX(this, p.left), TwipsToPixelsY(this, p.top));
   }
   for (ClickableLabel* image : {image1_, image2_}) {
     const CataloguePlace& p = layout_.places[image->objectName().toStdString()];
-    const int left = PixelsX(p.left), top = PixelsY(p.top);
-    image->setGeometry(left, top, PixelsX(p.left + p.width) - left, PixelsY(p.top + p.height) - top);
+    const int left = TwipsToPixelsX(this, p.left), top = TwipsToPixelsY(this, p.top);
+    image->setGeometry(left, top, TwipsToPixelsX(this, p.left + p.width) - left,
+                       TwipsToPixelsY(this, p.top + p.height) - top);
   }
 }
 

@@ -39,11 +39,6 @@ class CataloguePage : public QWidget {
   // replaced (tests collect the texts).
   std::function<void(const QString&)> showMessage;
 
-  int PixelsX(double twips) const;
-  int PixelsY(double twips) const;
-  double TwipsX(int pixels) const;
-  double TwipsY(int pixels) const;
-
  signals:
   void labelClicked(const QString& labelName);
   void toggleCaptionChanged(const QString& caption);

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "ui/clickable_label.h"
+#include "ui/twips.h"
 
 namespace hx {
 namespace {
@@ -111,7 +112,8 @@ TEST(CataloguePage, LayoutFollowsThePageSize) {
   for (const QSize size : {QSize(1280, 800), QSize(900, 640)}) {
     p.page.resize(size);
     const CatalogueLayout& L = p.page.layout();
-    EXPECT_DOUBLE_EQ(L.gv, (p.page.TwipsY(size.height()) - 10 * p.page.TwipsY(p.page.label("Label1")->height())) / 10);
+    const double h = PixelsToTwipsY(&p.page, p.page.label("Label1")->height());
+    EXPECT_DOUBLE_EQ(L.gv, (PixelsToTwipsY(&p.page, size.height()) - 10 * h) / 10);
     // The columns at the edges, the bottom row at the bottom.
     const QRect l16 = p.page.label("Label16")->geometry();
     const QRect l14 = p.page.label("Label14")->geometry();
@@ -121,10 +123,10 @@ TEST(CataloguePage, LayoutFollowsThePageSize) {
     // The pictures where the layout puts them.
     for (QLabel* image : {static_cast<QLabel*>(p.page.logo()), static_cast<QLabel*>(p.page.picture())}) {
       const CataloguePlace& place = L.places[image->objectName().toStdString()];
-      EXPECT_EQ(image->x(), p.page.PixelsX(place.left));
-      EXPECT_EQ(image->y(), p.page.PixelsY(place.top));
-      EXPECT_NEAR(image->width(), p.page.PixelsX(place.width), 1);
-      EXPECT_NEAR(image->height(), p.page.PixelsY(place.height), 1);
+      EXPECT_EQ(image->x(), TwipsToPixelsX(&p.page, place.left));
+      EXPECT_EQ(image->y(), TwipsToPixelsY(&p.page, place.top));
+      EXPECT_NEAR(image->width(), TwipsToPixelsX(&p.page, place.width), 1);
+      EXPECT_NEAR(image->height(), TwipsToPixelsY(&p.page, place.height), 1);
     }
   }
   // Too short for ten rows: the logo keeps its last height.
@@ -132,7 +134,7 @@ TEST(CataloguePage, LayoutFollowsThePageSize) {
   p.page.resize(900, 200);
   EXPECT_LT(p.page.layout().gv, 0);
   EXPECT_EQ(p.page.layout().places["Image1"].height, logoHeight);
-  EXPECT_NEAR(p.page.logo()->height(), p.page.PixelsY(logoHeight), 1);
+  EXPECT_NEAR(p.page.logo()->height(), TwipsToPixelsY(&p.page, logoHeight), 1);
 }
 
 TEST(CataloguePage, LogoAnimatesWhileActiveAndTogglesWithThePicture) {
