@@ -144,21 +144,12 @@ CatalogueAnimation::CatalogueAnimation(LogoFrameLoader loader) : loader_(std::mo
 
 void CatalogueAnimation::Load() {
   logoVisible_ = true;
-  pictureVisible_ = false;
   if (!loader_(kLogoFrames[0])) shownFrame_ = kLogoFrames[0];
 }
 
-void CatalogueAnimation::Activate() {
-  toggleCaption_ = kShowDocumentsCaption;
-  timerInterval_ = kLogoInterval;
-  timerRunning_ = true;
-}
+void CatalogueAnimation::Activate() { active_ = timerRunning_ = true; }
 
-void CatalogueAnimation::Deactivate() {
-  toggleCaption_ = kShowCatalogueCaption;
-  timerRunning_ = false;
-  timerInterval_ = 0;
-}
+void CatalogueAnimation::Deactivate() { active_ = timerRunning_ = false; }
 
 std::optional<std::string> CatalogueAnimation::Tick() {
   if (!timerRunning_ || !logoVisible_) return std::nullopt;
@@ -175,14 +166,8 @@ std::optional<std::string> CatalogueAnimation::Tick() {
   return std::nullopt;
 }
 
-void CatalogueAnimation::ShowPicture() {
-  logoVisible_ = false;
-  pictureVisible_ = true;
-}
+void CatalogueAnimation::ShowPicture() { logoVisible_ = false; }
 
-void CatalogueAnimation::ShowLogo() {
-  pictureVisible_ = false;
-  logoVisible_ = true;
-}
+void CatalogueAnimation::ShowLogo() { logoVisible_ = true; }
 
 }  // namespace hx

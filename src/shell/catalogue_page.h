@@ -126,22 +126,21 @@ class CatalogueAnimation {
   // (1 a, 2 b, 3 c, anything else d).
   int counter() const { return counter_; }
   bool logoVisible() const { return logoVisible_; }        // Image1
-  bool pictureVisible() const { return pictureVisible_; }  // Image2
+  bool pictureVisible() const { return !logoVisible_; }    // Image2
   bool timerRunning() const { return timerRunning_; }
-  int timerInterval() const { return timerInterval_; }
+  // The interval stays set after a failed frame stops the timer.
+  int timerInterval() const { return active_ ? kLogoInterval : 0; }
   // The caption the menu 目录 should read.
-  const std::string& toggleCaption() const { return toggleCaption_; }
+  std::string_view toggleCaption() const { return active_ ? kShowDocumentsCaption : kShowCatalogueCaption; }
   // The frame file shown last, empty before any was shown.
   const std::string& shownFrame() const { return shownFrame_; }
 
  private:
   LogoFrameLoader loader_;
   int counter_ = 0;
+  bool active_ = false;  // the page is the active window
   bool logoVisible_ = true;
-  bool pictureVisible_ = false;
   bool timerRunning_ = false;
-  int timerInterval_ = 0;
-  std::string toggleCaption_ = kShowCatalogueCaption;
   std::string shownFrame_;
 };
 
