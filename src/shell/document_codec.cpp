@@ -257,7 +257,7 @@ DocumentText DecodeDocument(std::string_view stored, int shift) {
   return d;
 }
 
-DocumentText ReadDocumentFile(const std::filesystem::path& file, int shift) {
+DocumentText ReadStoredDocument(const std::filesystem::path& file, std::string* bytes) {
   std::error_code ec;
   const auto st = std::filesystem::status(file, ec);
   if (st.type() == std::filesystem::file_type::not_found) return Failure(DocumentStatus::kNotFound, "文件未找到");
@@ -265,8 +265,15 @@ DocumentText ReadDocumentFile(const std::filesystem::path& file, int shift) {
     return Failure(DocumentStatus::kUnreadable, "文件无法读取");
   std::ifstream in(file, std::ios::binary);
   if (!in) return Failure(DocumentStatus::kUnreadable, "文件无法读取");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) return Failure(DocumentStatus::kUnreadable, "文件无法读取");
+  return {};
+}
+
+DocumentText ReadDocumentFile(const std::filesystem::path& file, int shift) {
+  std::string bytes;
+  DocumentText read = ReadStoredDocument(file, &bytes);
+  if (read.status != DocumentStatus::kOk) return read;
   return DecodeDocument(bytes, shift);
 }
 

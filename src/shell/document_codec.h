@@ -94,6 +94,10 @@ struct DocumentText {
 // while the joined text is under kReadLimitChars, then undoes the shift.
 DocumentText DecodeDocument(std::string_view stored, int shift);
 
+// Reads the stored bytes of a ".god" file into *bytes. The result carries
+// only the status and, on failure, its description; its text stays empty.
+DocumentText ReadStoredDocument(const std::filesystem::path& file, std::string* bytes);
+
 // Reads and decodes a ".god" file.
 DocumentText ReadDocumentFile(const std::filesystem::path& file, int shift);
 

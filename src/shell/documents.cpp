@@ -1,8 +1,6 @@
 #include "shell/documents.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "shell/app_state.h"
@@ -33,19 +31,6 @@ int RaiseExisting(AppState& state, const ProgramDocument& doc) {
   const int id = state.windows().FindByCaption(doc.caption);
   if (id) state.RaiseWindow(id);
   return id;
-}
-
-enum class ReadStatus { kOk, kNotFound, kUnreadable };
-
-ReadStatus ReadBytes(const fs::path& file, std::string* bytes) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(file, ec);
-  if (st.type() == fs::file_type::not_found) return ReadStatus::kNotFound;
-  if (ec || st.type() == fs::file_type::directory) return ReadStatus::kUnreadable;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return ReadStatus::kUnreadable;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return in.bad() ? ReadStatus::kUnreadable : ReadStatus::kOk;
 }
 
 int OpenCaptionedWebPage(AppState& state, const ProgramDocument& doc, const std::string& path) {
@@ -79,7 +64,7 @@ int ShowTextDocument(AppState& state, const ProgramDocument& doc, const fs::path
   std::string stored;
   int id = 0;
   DocumentText shown;
-  if (ReadBytes(DocumentFile(programPath, doc), &stored) == ReadStatus::kOk) {
+  if (ReadStoredDocument(DocumentFile(programPath, doc), &stored).status == DocumentStatus::kOk) {
     id = state.OpenTextWindow(caption, std::string(kLoadingText), kDocumentFontSize + kLoadingFontStep).id;
     if (TextWindowModel* w = state.FindTextWindow(id)) w->kind = "document";
     if (loadingShown) loadingShown();
@@ -115,15 +100,10 @@ int ShowWebDocument(AppState& state, const ProgramDocument& doc, const fs::path&
                     const fs::path& tempPage) {
   if (const int id = RaiseExisting(state, doc)) return id;
   std::string stored;
-  switch (ReadBytes(DocumentFile(programPath, doc), &stored)) {
-    case ReadStatus::kOk:
-      break;
-    case ReadStatus::kNotFound:
-      state.ShowMessage("文件未找到");
-      return 0;
-    case ReadStatus::kUnreadable:
-      state.ShowMessage("文件无法读取");
-      return 0;
+  if (const DocumentText read = ReadStoredDocument(DocumentFile(programPath, doc), &stored);
+      read.status != DocumentStatus::kOk) {
+    state.ShowMessage(read.error);
+    return 0;
   }
   const DocumentText page = DecodeDocument(stored, DocumentShiftFor(doc.file));
   std::string bytes;

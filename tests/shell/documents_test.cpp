@@ -172,9 +172,12 @@ TEST_F(DocumentsTest, WebDocumentWritesTheTemporaryPageInGbk) {
 
 TEST_F(DocumentsTest, WebDocumentFailures) {
   const ProgramDocument& guide = Doc("ShowUserGuidePage");
-  // Missing: the description alone, no window.
+  // Missing or unreadable: the description alone, no window.
   EXPECT_EQ(ShowWebDocument(state, guide, program, temp), 0);
-  EXPECT_EQ(messages.log, std::vector<std::string>{"文件未找到"});
+  const ProgramDocument& notes = Doc("ShowTalismanNotesPage");
+  fs::create_directory(DocumentFile(program, notes));
+  EXPECT_EQ(ShowWebDocument(state, notes, program, temp), 0);
+  EXPECT_EQ(messages.log, (std::vector<std::string>{"文件未找到", "文件无法读取"}));
   EXPECT_TRUE(state.windows().Windows().empty());
 
   // The page cannot be written: its window stays, empty.
