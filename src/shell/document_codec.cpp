@@ -128,6 +128,23 @@ DocumentText Failure(DocumentStatus status, std::string error) {
 
 }  // namespace
 
+std::string WithCrLfLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 32);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      out += "\r\n";
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 int DocumentShiftFor(std::string_view fileName) {
   return fileName == kIncantationDocument ? kIncantationShift : kDocumentShift;
 }

@@ -52,6 +52,10 @@ bool Utf8ToGbk(std::string_view utf8, std::string* out, std::string* badChar = n
 // offset of the first bad sequence into *badOffset when given.
 bool GbkToUtf8(std::string_view gbk, std::string* out, std::size_t* badOffset = nullptr);
 
+// CR LF, a lone LF and a lone CR all become CR LF, the line end of every
+// text the program shows and writes.
+std::string WithCrLfLineEnds(std::string_view text);
+
 // ---- character codes --------------------------------------------------------
 
 // Whether a code has the shape of a GBK character: 0..127, or a lead byte

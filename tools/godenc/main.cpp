@@ -6,6 +6,7 @@
 //   hx_godenc SOURCE OUTPUT [SHIFT]
 //
 // Without SHIFT the document's own shift is taken from the output's name.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,24 +24,6 @@ namespace {
 int Fail(const std::string& what, const std::string& why) {
   std::fprintf(stderr, "hx_godenc: %s: %s\n", what.c_str(), why.c_str());
   return 1;
-}
-
-// LF (or CR LF) line ends become the CR LF the documents show.
-std::string WithCrLf(const std::string& source) {
-  std::string out;
-  out.reserve(source.size() + source.size() / 32);
-  for (std::size_t i = 0; i < source.size(); ++i) {
-    if (source[i] == '\r' && i + 1 < source.size() && source[i + 1] == '\n') continue;
-    if (source[i] == '\n') out += '\r';
-    out += source[i];
-  }
-  return out;
-}
-
-std::size_t Count(const std::string& s, char c) {
-  std::size_t n = 0;
-  for (char x : s) n += (x == c);
-  return n;
 }
 
 }  // namespace
@@ -64,14 +47,14 @@ int main(int argc, char** argv) {
   if (!in) return Fail(sourcePath.string(), "cannot read");
   std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (source.rfind("\xEF\xBB\xBF", 0) == 0) return Fail(sourcePath.string(), "starts with a byte-order mark");
-  const std::string shown = WithCrLf(source);
+  const std::string shown = hx::WithCrLfLineEnds(source);
 
   std::string stored, error;
   if (!hx::EncodeDocument(shown, shift, &stored, &error)) return Fail(sourcePath.string(), error);
 
   // Every real line break is one the encoder put after a shown line break.
-  const std::size_t lines = Count(shown, '\n');
-  if (Count(stored, '\n') != lines || Count(stored, '\r') != lines)
+  const auto lines = std::ranges::count(shown, '\n');
+  if (std::ranges::count(stored, '\n') != lines || std::ranges::count(stored, '\r') != lines)
     return Fail(sourcePath.string(), "a stored character became a CR or LF byte");
   std::string asText;
   std::size_t bad = 0;
