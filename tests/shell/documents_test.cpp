@@ -10,12 +10,18 @@
 
 #include "shell/app_state.h"
 #include "shell/document_codec.h"
+#include "shell/file_commands.h"
 #include "support/state_observers.h"
 
 namespace hx {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 TEST(ProgramDocuments, CommandsFilesCaptionsAndShifts) {
   struct Row {
@@ -102,6 +108,21 @@ TEST_F(DocumentsTest, TextDocumentShowsLoadingThenTheText) {
   EXPECT_TRUE(messages.log.empty());
 }
 
+// 保存 on a document's window writes the decoded text beside the program
+// under the caption's name; the stored document stays as it was.
+TEST_F(DocumentsTest, SavingADocumentWindowLeavesTheDocumentAlone) {
+  const ProgramDocument& doc = Doc("ShowQimenTheoryText");
+  Store(doc, "奇门遁甲，\r\n三奇六仪。\r\n");
+  const std::string stored = Slurp(DocumentFile(program, doc));
+  ShowTextDocument(state, doc, program);
+  ASSERT_EQ(SaveActiveText(state, program, {}), SaveOutcome::kWritten);
+  std::string gbk;
+  ASSERT_TRUE(Utf8ToGbk("奇门遁甲，\r\n三奇六仪。\r\n", &gbk));
+  EXPECT_EQ(Slurp(program / "奇门理论.txt"), gbk);
+  EXPECT_EQ(Slurp(DocumentFile(program, doc)), stored);
+  EXPECT_TRUE(messages.log.empty());
+}
+
 // Each text document opens once; a second command brings that window
 // forward, and a minimised one stays minimised.
 TEST_F(DocumentsTest, SecondCommandOnlyRaisesTheWindow) {
@@ -150,11 +171,9 @@ TEST_F(DocumentsTest, WebDocumentWritesTheTemporaryPageInGbk) {
   Store(doc, html);
   const int id = ShowWebDocument(state, doc, program, temp);
   ASSERT_NE(id, 0);
-  std::ifstream in(temp, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string gbk;
   ASSERT_TRUE(Utf8ToGbk(html + "\r\n", &gbk));
-  EXPECT_EQ(bytes, gbk);
+  EXPECT_EQ(Slurp(temp), gbk);
   EXPECT_EQ(state.FindWebPage(id)->path, temp.string());
   EXPECT_EQ(state.windows().Find(id)->caption, "祝由须知");
   EXPECT_EQ(state.windows().Find(id)->tag, "");

@@ -57,7 +57,10 @@ class FileCommandsFixture : public ::testing::Test {
     };
     d.saveFile = [this](QWidget*, const QString&, const QString&) { return Next(saveAnswers); };
     d.printerSetup = [this](QWidget*, QPrinter*) { return printAnswer; };
-    d.print = [this](QWidget*, QPrinter*) { return printAnswer; };
+    d.print = [this](QWidget*, QPrinter*) {
+      ++printDialogs;
+      return printAnswer;
+    };
     d.chooseFont = [this](QWidget*, const FontValues& start) {
       fontStarts.push_back(start);
       return fontAnswer;
@@ -113,6 +116,7 @@ class FileCommandsFixture : public ::testing::Test {
   // Scripted answers and what the dialogs were shown.
   QStringList openAnswers, saveAnswers;
   bool printAnswer = true;
+  int printDialogs = 0;
   std::optional<FontValues> fontAnswer;
   bool yes = true;
   QStringList starts, filters, questions, informed;

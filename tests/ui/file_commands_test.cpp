@@ -155,6 +155,8 @@ TEST_F(FileMenu, FontCommandsChangeTheWindowInUse) {
   EXPECT_DOUBLE_EQ(Box(id)->font().pointSizeF(), 20);
   Trigger("保存");
   Trigger("另存为");
+  Trigger("打印当前文档");
+  EXPECT_EQ(printDialogs, 0);
   EXPECT_TRUE(messages.log.empty());
 }
 
