@@ -175,7 +175,7 @@ std::string FileCommands::TempPage() {
 bool FileCommands::Run(std::string_view command, const QString& holderTitle) {
   const QString title = holderTitle.isEmpty() ? kProgramTitle : holderTitle;
   if (command == "OpenTextFile") OpenTextFile(title);
-  else if (command == "OpenWebPage") OpenWebPage(title);
+  else if (command == "OpenWebPage") OpenWebPage();
   else if (command == "SaveActiveText") SaveActiveText();
   else if (command == "SaveActiveTextAs") SaveActiveTextAs();
   else if (command == "ShowPrinterSetup") ShowPrinterSetup();
@@ -201,7 +201,8 @@ void FileCommands::OpenTextFile(const QString& title) {
   OpenTextFileWindow(state_, path);
 }
 
-void FileCommands::OpenWebPage(const QString&) {
+// Its message always carries the main window's title: no label runs it.
+void FileCommands::OpenWebPage() {
   const QString file =
       dialogs.openFile(&window_, lastWebPage_.isEmpty() ? ProgramPath() : lastWebPage_, Q(kWebPageFilter));
   if (file.isEmpty()) return;

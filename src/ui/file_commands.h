@@ -73,7 +73,7 @@ class FileCommands : public QObject {
 
  private:
   void OpenTextFile(const QString& title);
-  void OpenWebPage(const QString& title);
+  void OpenWebPage();
   void SaveActiveText();
   void SaveActiveTextAs();
   void ShowPrinterSetup();
