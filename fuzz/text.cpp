@@ -40,29 +40,24 @@ size_t ValidSequence(std::string_view s, size_t i) {
   return n;
 }
 
-bool IsValidUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    const size_t n = ValidSequence(s, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
 // The spaces Trim removes at position i (1 or 3 bytes), or 0.
 size_t SpaceAt(std::string_view s, size_t i) {
   if (i < s.size() && (s[i] == ' ' || s[i] == '\t')) return 1;
   return s.substr(i, 3) == "\u3000" ? 3 : 0;
 }
 
-bool OnlySpaces(std::string_view s) {
+// Whether s is made wholly of the pieces `piece` measures (0: none at i).
+bool MadeOf(std::string_view s, size_t (*piece)(std::string_view, size_t)) {
   for (size_t i = 0; i < s.size();) {
-    const size_t n = SpaceAt(s, i);
+    const size_t n = piece(s, i);
     if (n == 0) return false;
     i += n;
   }
   return true;
 }
+
+bool IsValidUtf8(std::string_view s) { return MadeOf(s, ValidSequence); }
+bool OnlySpaces(std::string_view s) { return MadeOf(s, SpaceAt); }
 
 }  // namespace
 }  // namespace hx
