@@ -39,7 +39,7 @@ const EntryData kNightTravel[] = {
     {"压谋害之鬼法", 41,
      {Tag::kUsage, 1, 17, 1, R"(    此符带身，可防小人在暗中设计谋害。
     )"},
-     {Tag::kExplanation, 1, 19, 1, R"(    凡觉有人暗中算计，宜早佩此符以防不测。
+     {Tag::kExplanation, 1, 19, 1, R"(    奸人起害人之心，多是谋害之鬼从旁唆使。
     )"}},
 };
 
