@@ -147,7 +147,14 @@ void AppState::LowerWindow(int id) {
 
 void AppState::SetWindowCaption(int id, std::string caption) {
   ChildWindow* w = registry_.Find(id);
-  if (!w || w->caption == caption) return;
+  if (!w) return;
+  // The models that show their caption keep it beside the registry's.
+  if (TextWindowModel* t = FindTextWindow(id))
+    t->caption = caption;
+  else if (WebPageModel* p = FindWebPage(id))
+    p->caption = caption;
+  else if (id == verdictId_ && verdictWindow_)
+    verdictWindow_->caption = caption;
   w->caption = std::move(caption);
   Emit(UiEventType::kWindowChanged, id);
 }
@@ -290,9 +297,8 @@ void AppState::RaiseVerdictWindow() {
 }
 
 void AppState::SetVerdictCaption(const std::string& caption) {
-  VerdictWindow().caption = caption;
-  if (ChildWindow* w = registry_.Find(verdictId_)) w->caption = caption;
-  Emit(UiEventType::kWindowChanged, verdictId_);
+  VerdictWindow();
+  SetWindowCaption(verdictId_, caption);
 }
 
 const std::string& AppState::VerdictWindowText() { return VerdictWindow().text; }
@@ -346,11 +352,7 @@ std::vector<const TextWindowModel*> AppState::TextWindows() const {
 }
 
 void AppState::SetTextWindowCaption(int id, std::string caption) {
-  TextWindowModel* w = FindTextWindow(id);
-  if (!w) return;
-  w->caption = caption;
-  if (ChildWindow* c = registry_.Find(id)) c->caption = std::move(caption);
-  Emit(UiEventType::kWindowChanged, id);
+  if (FindTextWindow(id)) SetWindowCaption(id, std::move(caption));
 }
 
 void AppState::SetTextWindowText(int id, std::string text) {
@@ -428,11 +430,7 @@ WebPageModel* AppState::FindWebPage(int id) {
 }
 
 void AppState::WebPageLoaded(int id, std::string title) {
-  WebPageModel* p = FindWebPage(id);
-  if (!p) return;
-  p->caption = title;
-  if (ChildWindow* w = registry_.Find(id)) w->caption = std::move(title);
-  Emit(UiEventType::kWindowChanged, id);
+  if (FindWebPage(id)) SetWindowCaption(id, std::move(title));
 }
 
 int AppState::OpenTalismanWindow(const std::string& category) {

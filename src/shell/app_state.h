@@ -107,6 +107,7 @@ class AppState {
   void WindowClosed(int id);
   void RaiseWindow(int id);
   void LowerWindow(int id);
+  // The one way a caption changes: the registry and the window's model.
   void SetWindowCaption(int id, std::string caption);
 
   // Chart window: created in its initial state by any access while absent.

@@ -145,6 +145,26 @@ TEST(WindowRegistry, FindsByCaptionAndTagInLoadingOrder) {
   EXPECT_EQ(r.FrontVisible(), b);
 }
 
+// A caption is one value: the window found by it and the model showing it agree.
+TEST(WindowRegistry, CaptionsChangeInOnePlace) {
+  AppState s;
+  observe::EventLog log(s);
+  const int text = s.OpenTextWindow("", "").id;
+  const int page = s.OpenWebPage("/tmp/x.htm").id;
+  s.SetVerdictCaption("甲.txt");
+  s.SetTextWindowCaption(text, "乙.txt");
+  s.WebPageLoaded(page, "丙");
+  s.SetWindowCaption(text, "丁.txt");
+  EXPECT_EQ(s.FindTextWindow(text)->caption, "丁.txt");
+  EXPECT_EQ(s.FindWebPage(page)->caption, "丙");
+  EXPECT_EQ(s.VerdictWindow().caption, "甲.txt");
+  EXPECT_EQ(s.windows().FindByCaption("丁.txt"), text);
+  EXPECT_EQ(s.windows().FindByCaption("丙"), page);
+  EXPECT_EQ(s.windows().FindByCaption("甲.txt"), s.VerdictWindowId());
+  EXPECT_EQ(s.windows().FindByCaption("乙.txt"), 0);
+  EXPECT_EQ(log.WindowsOf(UiEventType::kWindowChanged), (std::vector<int>{s.VerdictWindowId(), text, page, text}));
+}
+
 TEST(TalismanOpeners, SecondOpenRaisesTheWindowOfThatCaption) {
   AppState s;
   observe::EventLog log(s);
