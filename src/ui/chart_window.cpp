@@ -1,7 +1,6 @@
 #include "ui/chart_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>

@@ -2,8 +2,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -30,6 +28,15 @@ void ApplyFontValues(QPlainTextEdit* box, const FontValues& font) {
   }
 }
 
+void ShowModelText(QPlainTextEdit* box, const std::string& text, std::string* shown) {
+  if (text == *shown) return;
+  *shown = text;
+  // The box shows LF line ends; the model keeps the CR LF text.
+  QString t = QString::fromStdString(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  box->setPlainText(t);
+}
+
 TextWindow::TextWindow(AppState& state, int id, QWidget* parent)
     : QWidget(parent), state_(state), id_(id), text_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("Ftext1"));
@@ -44,19 +51,12 @@ TextWindow::TextWindow(AppState& state, int id, QWidget* parent)
 void TextWindow::Refresh() {
   const TextWindowModel* m = state_.FindTextWindow(id_);
   if (!m) return;
-  const QString caption = QString::fromStdString(m->caption);
-  setWindowTitle(caption);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
+  setWindowTitle(QString::fromStdString(m->caption));
   ApplyFontValues(text_, m->font);
   text_->setReadOnly(m->readOnly);
-  if (m->text != shownText_) {
-    shownText_ = m->text;
-    QString t = QString::fromStdString(m->text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    settingText_ = true;
-    text_->setPlainText(t);
-    settingText_ = false;
-  }
+  settingText_ = true;
+  ShowModelText(text_, m->text, &shownText_);
+  settingText_ = false;
 }
 
 void TextWindow::OnTextEdited() {

@@ -17,6 +17,9 @@ struct FontValues;
 
 // Applies the seven font values (family, size, styles, colour) to a text box.
 void ApplyFontValues(QPlainTextEdit* box, const FontValues& font);
+// Puts a model's CR LF text into a box unless `shown` already holds it, and
+// remembers it there.
+void ShowModelText(QPlainTextEdit* box, const std::string& text, std::string* shown);
 
 class TextWindow : public QWidget, public ModelView {
   Q_OBJECT

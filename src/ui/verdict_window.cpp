@@ -1,7 +1,5 @@
 #include "ui/verdict_window.h"
 
-#include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
 #include "shell/app_state.h"
@@ -24,17 +22,9 @@ VerdictWindow::VerdictWindow(AppState& state, QWidget* parent)
 void VerdictWindow::Refresh() {
   if (!state_.HasVerdictWindow()) return;
   const VerdictWindowModel& m = state_.VerdictWindow();
-  const QString caption = QString::fromStdString(m.caption);
-  setWindowTitle(caption);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
+  setWindowTitle(QString::fromStdString(m.caption));
   ApplyFontValues(text_, m.font);
-  if (m.text != shownText_) {
-    shownText_ = m.text;
-    // The box shows LF line ends; the model keeps the CR LF text.
-    QString t = QString::fromStdString(m.text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text_->setPlainText(t);
-  }
+  ShowModelText(text_, m.text, &shownText_);
 }
 
 void VerdictWindow::resizeEvent(QResizeEvent* e) {
