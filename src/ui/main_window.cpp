@@ -329,6 +329,9 @@ void MainWindow::OpenChild(int id) {
   sub->setWindowTitle(QString::fromStdString(info->caption));
   if (!windowIcon().isNull()) sub->setWindowIcon(windowIcon());
   sub->installEventFilter(this);
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, id](Qt::WindowStates, Qt::WindowStates now) {
+    state_.WindowMinimised(id, now.testFlag(Qt::WindowMinimized));
+  });
   subs_.insert(id, sub);
   if (catalogue) {
     sub->setGeometry(mdi_->viewport()->rect());
@@ -548,8 +551,6 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
       const int id = IdOf(sub);
       subs_.remove(id);
       state_.WindowClosed(id);
-    } else if (e->type() == QEvent::WindowStateChange) {
-      state_.WindowMinimised(IdOf(sub), sub->isMinimized());
     }
   }
   // Ctrl+A is 另存为 even where a text box would take it as "select all".

@@ -244,6 +244,17 @@ TEST_F(Arrangement, WindowMenuListsTheChildWindows) {
   EXPECT_EQ(state.ActiveWindow(), state.windows().Windows().back().id);
 }
 
+// Minimising the active window in the window system hands activation to
+// the window behind it, as the state decides.
+TEST_F(Arrangement, MinimisingTheActiveWindowActivatesTheNext) {
+  mw.mdiArea()->setActiveSubWindow(subs[2]);
+  ASSERT_EQ(state.ActiveWindow(), state.windows().Windows().back().id);
+  subs[2]->showMinimized();
+  EXPECT_TRUE(state.windows().Find(state.windows().Windows().back().id)->minimised);
+  EXPECT_NE(state.ActiveWindow(), state.windows().Windows().back().id);
+  EXPECT_EQ(mw.mdiArea()->activeSubWindow(), mw.subWindow(state.ActiveWindow()));
+}
+
 TEST_F(Arrangement, WindowMenuShortensLongCaptions) {
   state.OpenTextWindow(std::string(200, 'x') + ".txt", "");
   QMenu* windowMenu = mw.menu(QStringLiteral("窗口"));
