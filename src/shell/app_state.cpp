@@ -4,14 +4,6 @@
 
 namespace hx {
 
-namespace {
-
-constexpr const char* kVerdictKind = "吉凶断言";
-constexpr const char* kTextKind = "占卜断言";
-constexpr const char* kWebKind = "使用说明";
-
-}  // namespace
-
 AppState::AppState(const Clock* clock, VerdictServices* verdict)
     : clock_(clock ? clock : &systemClock_), verdict_(verdict ? verdict : &nullVerdict_) {}
 
@@ -413,7 +405,7 @@ void AppState::CloseTextWindow(int id) {
 WebPageModel& AppState::OpenWebPage(std::string path, std::string tag) {
   auto p = std::make_unique<WebPageModel>();
   // The design caption stands until a page has loaded.
-  p->caption = "使用说明";
+  p->caption = kWebKind;
   p->id = registry_.Add(WindowKind::kWebPage, p->caption, std::move(tag));
   p->path = std::move(path);
   webPages_.push_back(std::move(p));

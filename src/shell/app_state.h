@@ -20,6 +20,12 @@ namespace hx {
 
 inline constexpr const char* kFlagSet = "AA";
 
+// The values of ActiveDocumentKind: the verdict window, a text window, a
+// web-page window.
+inline constexpr const char* kVerdictKind = "吉凶断言";
+inline constexpr const char* kTextKind = "占卜断言";
+inline constexpr const char* kWebKind = "使用说明";
+
 // The verdict window Ftext0: one instance, a read-only report.
 struct VerdictWindowModel {
   std::string caption = "吉凶断言";

@@ -34,9 +34,7 @@ int RaiseExisting(AppState& state, const ProgramDocument& doc) {
 }
 
 int OpenCaptionedWebPage(AppState& state, const ProgramDocument& doc, const std::string& path) {
-  WebPageModel& page = state.OpenWebPage(path);
-  const int id = page.id;
-  page.caption = std::string(doc.caption);
+  const int id = state.OpenWebPage(path).id;
   state.SetWindowCaption(id, std::string(doc.caption));
   return id;
 }

@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTextKind = "占卜断言";
-constexpr const char* kVerdictKind = "吉凶断言";
-constexpr const char* kWebKind = "使用说明";
 constexpr const char* kFileWindowKind = "file";
 
 bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
