@@ -22,6 +22,7 @@
 #include "shell/file_commands.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/text_window.h"
 #include "ui/web_page_window.h"
 
 namespace hx {
@@ -37,19 +38,6 @@ QString Shown(const QString& text) {
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return t;
-}
-
-QColor ColourOf(std::uint32_t rgb) {
-  return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                static_cast<int>(rgb & 0xFF));
-}
-
-QFont FontOf(const FontValues& v) {
-  QFont f = DesignFont(Q(v.name), v.size, v.bold);
-  f.setItalic(v.italic);
-  f.setUnderline(v.underline);
-  f.setStrikeOut(v.strikethrough);
-  return f;
 }
 
 FileCommandDialogs StandardDialogs() {
@@ -73,10 +61,10 @@ FileCommandDialogs StandardDialogs() {
   };
   d.chooseFont = [](QWidget* parent, const FontValues& start) -> std::optional<FontValues> {
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, FontOf(start), parent, QStringLiteral("字体"));
+    const QFont f = QFontDialog::getFont(&ok, QFontOf(start), parent, QStringLiteral("字体"));
     if (!ok) return std::nullopt;
     // Qt's font dialog has no colour: a colour dialog follows it.
-    const QColor c = QColorDialog::getColor(ColourOf(start.color), parent, QStringLiteral("颜色"));
+    const QColor c = QColorDialog::getColor(QColorOf(start.color), parent, QStringLiteral("颜色"));
     FontValues v{f.family().toStdString(), f.pointSizeF(), f.bold(), f.italic(), f.underline(), f.strikeOut(),
                  start.color};
     if (c.isValid()) v.color = static_cast<std::uint32_t>(c.rgb() & 0xFFFFFF);
@@ -121,12 +109,12 @@ WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 bool PrintText(QPrinter& printer, const QString& text, const FontValues& font) {
   QTextDocument doc;
-  doc.setDefaultFont(FontOf(font));
+  doc.setDefaultFont(QFontOf(font));
   doc.setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   QTextCursor all(&doc);
   all.select(QTextCursor::Document);
   QTextCharFormat colour;
-  colour.setForeground(ColourOf(font.color));
+  colour.setForeground(QColorOf(font.color));
   all.mergeCharFormat(colour);
 
   QPainter painter;

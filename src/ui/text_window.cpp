@@ -12,15 +12,24 @@
 
 namespace hx {
 
-void ApplyFontValues(QPlainTextEdit* box, const FontValues& font) {
+QFont QFontOf(const FontValues& font) {
   QFont f = DesignFont(QString::fromStdString(font.name), font.size, font.bold);
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   f.setStrikeOut(font.strikethrough);
+  return f;
+}
+
+QColor QColorOf(std::uint32_t rgb) {
+  return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>(rgb & 0xFF));
+}
+
+void ApplyFontValues(QPlainTextEdit* box, const FontValues& font) {
+  const QFont f = QFontOf(font);
   if (box->font() != f) box->setFont(f);
   QPalette p = box->palette();
-  const QColor colour(static_cast<int>((font.color >> 16) & 0xFF), static_cast<int>((font.color >> 8) & 0xFF),
-                      static_cast<int>(font.color & 0xFF));
+  const QColor colour = QColorOf(font.color);
   if (p.color(QPalette::Text) != colour || p.color(QPalette::Base) != Qt::white) {
     p.setColor(QPalette::Text, colour);
     p.setColor(QPalette::Base, Qt::white);

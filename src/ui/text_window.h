@@ -3,7 +3,10 @@
 // font.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 #include "ui/model_view.h"
@@ -15,6 +18,9 @@ namespace hx {
 class AppState;
 struct FontValues;
 
+// The font and the colour of the seven font values.
+QFont QFontOf(const FontValues& font);
+QColor QColorOf(std::uint32_t rgb);
 // Applies the seven font values (family, size, styles, colour) to a text box.
 void ApplyFontValues(QPlainTextEdit* box, const FontValues& font);
 // Puts a model's CR LF text into a box unless `shown` already holds it, and
