@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "ui/twips.h"
 #include "ui/fonts.h"
 #include "ui/wmf_render.h"
+#include "ui/message_boxes.h"
 
 namespace hx {
 
@@ -51,9 +51,7 @@ CataloguePage::CataloguePage(const QString& programPath, QWidget* parent)
   SetTextColour(this, QPalette::Window, ColourOf(kCatalogueBackground));
 
   showMessage = [this](const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("衡玄盘鉴"), text, QMessageBox::Ok, this);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    ShowOkMessage(this, text);
   };
 
   // The pointer over everything clickable; the system's hand while the

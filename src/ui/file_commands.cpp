@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHash>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -24,21 +23,13 @@
 #include "ui/main_window.h"
 #include "ui/text_window.h"
 #include "ui/web_page_window.h"
+#include "ui/message_boxes.h"
 
 namespace hx {
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("衡玄盘鉴");
-
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// Message boxes show LF line ends.
-QString Shown(const QString& text) {
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return t;
-}
 
 FileCommandDialogs StandardDialogs() {
   FileCommandDialogs d;
@@ -71,16 +62,10 @@ FileCommandDialogs StandardDialogs() {
     return v;
   };
   d.askYesNo = [](QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, kProgramTitle, Shown(text), QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNo(parent, text);
   };
   d.inform = [](QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, Shown(text), QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    ShowOkMessage(parent, text, title);
   };
   return d;
 }

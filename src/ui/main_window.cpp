@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "ui/verdict_window.h"
 #include "ui/wmf_render.h"
 #include "ui/twips.h"
+#include "ui/message_boxes.h"
 
 namespace hx {
 
@@ -158,10 +158,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 
   subscription_ = state_.Subscribe([this](const UiEvent& e) { OnStateEvent(e); });
   state_.messageSink = [this](const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("衡玄盘鉴"), QString::fromStdString(text),
-                    QMessageBox::Ok, this);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    ShowOkMessage(this, QString::fromStdString(text));
   };
 
   timer1_->setObjectName(QStringLiteral("Timer1"));

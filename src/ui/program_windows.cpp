@@ -1,8 +1,6 @@
 #include "ui/program_windows.h"
 
-#include <QAbstractButton>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPointer>
 
 #include "shell/app_state.h"
@@ -10,35 +8,24 @@
 #include "ui/catalogue_page.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes.h"
 #include "ui/talisman_window.h"
 
 namespace hx {
-
-namespace {
-
-void ShowDescription(QWidget* parent, const QString& text, const QString& title) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-  box.exec();
-}
-
-}  // namespace
 
 void InstallTalismanWindows(MainWindow& window, AppState& state) {
   window.setWindowFactory(WindowKind::kTalisman, [&window, &state](int) -> QWidget* {
     // The window reads the category while it loads; a later opener does not
     // change it.
     return new TalismanWindow(QString::fromStdString(state.TalismanCategory), ProgramPath(),
-                              [&window](const QString& text) {
-                                ShowDescription(&window, text, QStringLiteral("衡玄盘鉴"));
-                              });
+                              [&window](const QString& text) { ShowOkMessage(&window, text); });
   });
 }
 
 CataloguePage* LoadCataloguePage(MainWindow& window, AppState& state) {
   window.setWindowFactory(WindowKind::kCatalogue, [&window](int) -> QWidget* {
     auto* p = new CataloguePage(ProgramPath());
-    p->showMessage = [&window](const QString& text) { ShowDescription(&window, text, QStringLiteral("衡玄盘鉴")); };
+    p->showMessage = [&window](const QString& text) { ShowOkMessage(&window, text); };
     QObject::connect(p, &CataloguePage::labelClicked, &window, [&window](const QString& name) {
       const CatalogueLabel* l = FindCatalogueLabel(name.toStdString());
       if (!l) return;
