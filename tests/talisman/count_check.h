@@ -43,6 +43,21 @@ inline Totals CheckSection(std::string_view where, const SectionData& s) {
   return t;
 }
 
+// The sizes a category's table gives one section.
+struct SectionSize {
+  Tag tag;
+  int lines;
+  int chars;
+  int closing;
+};
+
+inline void ExpectSize(std::string_view where, const SectionData& s, const SectionSize& want) {
+  EXPECT_EQ(s.tag, want.tag) << where;
+  EXPECT_EQ(s.lines, want.lines) << where;
+  EXPECT_EQ(s.chars, want.chars) << where;
+  EXPECT_EQ(s.closing, want.closing) << where;
+}
+
 inline Totals CheckEntry(std::string_view category, const EntryData& e) {
   std::string where = std::string(category) + "/" + e.title;
   Totals a = CheckSection(where + " first", e.first);

@@ -28,12 +28,7 @@ struct UsageSize {
   int closing;
 };
 
-struct SecondSize {
-  Tag tag;
-  int lines;
-  int chars;
-  int closing;
-};
+using SecondSize = testing::SectionSize;
 constexpr SecondSize kNoSection{Tag::kNone, 0, 0, 0};
 
 struct Row {
@@ -138,14 +133,8 @@ void ExpectRows(const CategoryData& c, std::span<const Row> rows) {
     const EntryData& e = c.entries[r.position - 1];
     EXPECT_STREQ(e.title, r.title);
     EXPECT_EQ(e.picture, r.picture);
-    EXPECT_EQ(e.first.tag, Tag::kUsage);
-    EXPECT_EQ(e.first.lines, r.usage.lines);
-    EXPECT_EQ(e.first.chars, r.usage.chars);
-    EXPECT_EQ(e.first.closing, r.usage.closing);
-    EXPECT_EQ(e.second.tag, r.second.tag);
-    EXPECT_EQ(e.second.lines, r.second.lines);
-    EXPECT_EQ(e.second.chars, r.second.chars);
-    EXPECT_EQ(e.second.closing, r.second.closing);
+    testing::ExpectSize("usage", e.first, {Tag::kUsage, r.usage.lines, r.usage.chars, r.usage.closing});
+    testing::ExpectSize("second", e.second, r.second);
     EXPECT_EQ(e.pictureScale, 1);
     EXPECT_EQ(e.headingTitle, nullptr);
     EXPECT_FALSE(e.sidePanel);

@@ -119,15 +119,11 @@ TEST(HouseGuardTable, RowsInListOrder) {
     EXPECT_EQ(e.pictureScale, 1);
     EXPECT_FALSE(e.sidePanel);
     EXPECT_EQ(e.headingTitle != nullptr, r.position == 26);
-    EXPECT_EQ(e.first.tag, Tag::kUsage);
-    EXPECT_EQ(e.first.lines, r.usage.lines);
-    EXPECT_EQ(e.first.chars, r.usage.chars);
-    EXPECT_EQ(e.first.closing, r.usage.closing);
-    bool explained = r.explanation.lines > 0;
-    EXPECT_EQ(e.second.tag, explained ? Tag::kExplanation : Tag::kNone);
-    EXPECT_EQ(e.second.lines, r.explanation.lines);
-    EXPECT_EQ(e.second.chars, r.explanation.chars);
-    EXPECT_EQ(e.second.closing, r.explanation.closing);
+    testing::ExpectSize("usage", e.first, {Tag::kUsage, r.usage.lines, r.usage.chars, r.usage.closing});
+    const bool explained = r.explanation.lines > 0;
+    testing::ExpectSize("explanation", e.second,
+                        {explained ? Tag::kExplanation : Tag::kNone, r.explanation.lines, r.explanation.chars,
+                         r.explanation.closing});
     EXPECT_EQ(FindEntry(HouseGuard(), r.title), &e);
   }
 }
