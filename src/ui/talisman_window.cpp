@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <cmath>
+#include <utility>
 
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -32,10 +32,18 @@ void SetColours(QWidget* w, QPalette::ColorRole background, const QColor& back, 
   w->setPalette(p);
 }
 
-void SetForeground(QWidget* w, const QColor& fore) {
-  QPalette p = w->palette();
+// Label1 and Label2: transparent, centred, sized to their text.
+QLabel* MakeHeaderLabel(QWidget* parent, const char* name, std::string_view caption, const QFont& font,
+                        const QColor& fore) {
+  auto* l = new QLabel(FromUtf8(caption), parent);
+  l->setObjectName(QLatin1String(name));
+  l->setFont(font);
+  l->setAlignment(Qt::AlignCenter);
+  QPalette p = l->palette();
   p.setColor(QPalette::WindowText, fore);
-  w->setPalette(p);
+  l->setPalette(p);
+  l->adjustSize();
+  return l;
 }
 
 QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, const QFont& font, const QColor& back,
@@ -117,26 +125,19 @@ TalismanWindow::TalismanWindow(const QString& category, const QString& programPa
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(224, 224, 224));
   setPalette(p);
-  resize(PixelsX(talisman::kDesignClientWidth), PixelsY(talisman::kDesignClientHeight));
+  resize(TwipsToPixelsX(this, talisman::kDesignClientWidth),
+         TwipsToPixelsY(this, talisman::kDesignClientHeight));
 
-  label1_ = new QLabel(FromUtf8(talisman::kDesignHeading), this);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFont(DesignFont(QStringLiteral("隶书"), 26.25));
-  label1_->setAlignment(Qt::AlignCenter);
-  SetForeground(label1_, QColor(0, 0, 255));
-  label1_->adjustSize();
+  label1_ = MakeHeaderLabel(this, "Label1", talisman::kDesignHeading, DesignFont(QStringLiteral("隶书"), 26.25),
+                            QColor(0, 0, 255));
 
   combo1_ = new QComboBox(this);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   combo1_->setFont(DesignFont(QStringLiteral("楷体_GB2312"), 15));
-  combo1_->resize(PixelsX(4260), combo1_->sizeHint().height());
+  combo1_->resize(TwipsToPixelsX(this, 4260), combo1_->sizeHint().height());
 
-  label2_ = new QLabel(FromUtf8(talisman::kDesignTitle), this);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setFont(DesignFont(QStringLiteral("楷体_GB2312"), 15.75));
-  label2_->setAlignment(Qt::AlignCenter);
-  SetForeground(label2_, QColor(0, 0, 192));
-  label2_->adjustSize();
+  label2_ = MakeHeaderLabel(this, "Label2", talisman::kDesignTitle, DesignFont(QStringLiteral("楷体_GB2312"), 15.75),
+                            QColor(0, 0, 192));
 
   image1_ = new QLabel(this);
   image1_->setObjectName(QStringLiteral("Image1"));
@@ -155,7 +156,7 @@ TalismanWindow::TalismanWindow(const QString& category, const QString& programPa
   // places; what is wider than the panel is cut off at its edge.
   frame1_ = new QWidget(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  frame1_->resize(PixelsX(talisman::kFrame1Width), 0);
+  frame1_->resize(TwipsToPixelsX(this, talisman::kFrame1Width), 0);
   frame1_->hide();
   AddPanelButton(QStringLiteral("Command7"), QStringLiteral("返  回"), 0, 855, 10.5);
   AddPanelButton(QStringLiteral("Command13"), FromUtf8(talisman::kHidePicture), 480, 868, 9);
@@ -165,7 +166,7 @@ TalismanWindow::TalismanWindow(const QString& category, const QString& programPa
   label3_->setAlignment(Qt::AlignCenter);
   label3_->setAutoFillBackground(true);
   SetColours(label3_, QPalette::Window, QColor(0, 255, 0), QPalette::WindowText, QColor(0, 0, 192));
-  label3_->setGeometry(0, PixelsY(960), PixelsX(915), PixelsY(435));
+  label3_->setGeometry(0, TwipsToPixelsY(this, 960), TwipsToPixelsX(this, 915), TwipsToPixelsY(this, 435));
   const char* days[] = {"子丑日", "寅卯日", "辰巳日", "午未日", "申酉日", "戌亥日"};
   for (int i = 0; i < 6; ++i)
     AddPanelButton(QStringLiteral("Command%1").arg(i + 1), QString::fromUtf8(days[i]), 1440 + 480 * i, 855, 10.5);
@@ -213,15 +214,10 @@ QPushButton* TalismanWindow::AddPanelButton(const QString& name, const QString& 
   auto* b = new QPushButton(caption, frame1_);
   b->setObjectName(name);
   b->setFont(DesignFont(QStringLiteral("宋体"), points));
-  b->setGeometry(0, PixelsY(top), PixelsX(width), PixelsY(435));
+  b->setGeometry(0, TwipsToPixelsY(this, top), TwipsToPixelsX(this, width), TwipsToPixelsY(this, 435));
   b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
-
-int TalismanWindow::PixelsX(double twips) const { return TwipsToPixelsX(this, twips); }
-int TalismanWindow::PixelsY(double twips) const { return TwipsToPixelsY(this, twips); }
-double TalismanWindow::TwipsX(int pixels) const { return PixelsToTwipsX(this, pixels); }
-double TalismanWindow::TwipsY(int pixels) const { return PixelsToTwipsY(this, pixels); }
 
 void TalismanWindow::OnChange(WindowChange change) {
   const talisman::TalismanWindowModel& m = *model_;
@@ -273,24 +269,25 @@ void TalismanWindow::RefreshList() {
 
 void TalismanWindow::LayOut() {
   if (!model_) return;
-  auto twips = [this](const QWidget* w) {
+  using talisman::WindowRects;
+  const std::pair<QWidget*, LayoutRect WindowRects::*> controls[] = {
+      {label1_, &WindowRects::label1}, {combo1_, &WindowRects::combo1}, {label2_, &WindowRects::label2},
+      {image1_, &WindowRects::image1}, {text3_, &WindowRects::text3},   {text2_, &WindowRects::text2},
+      {frame1_, &WindowRects::frame1}};
+  WindowRects current;
+  for (auto [w, rect] : controls) {
     const QRect g = w->geometry();
-    return LayoutRect{TwipsX(g.x()), TwipsY(g.y()), TwipsX(g.width()), TwipsY(g.height())};
-  };
-  const talisman::WindowRects current{twips(label1_), twips(combo1_), twips(label2_), twips(image1_),
-                                      twips(text3_),  twips(text2_),  twips(frame1_)};
-  layout_ = talisman::LayoutWindow(model_->Layout(TwipsX(width()), TwipsY(height())), current);
-  auto place = [this](QWidget* w, const LayoutRect& r) {
-    const QRect g(PixelsX(r.left), PixelsY(r.top), PixelsX(r.width), PixelsY(r.height));
+    current.*rect = {PixelsToTwipsX(this, g.x()), PixelsToTwipsY(this, g.y()), PixelsToTwipsX(this, g.width()),
+                     PixelsToTwipsY(this, g.height())};
+  }
+  const WindowRects laid = talisman::LayoutWindow(
+      model_->Layout(PixelsToTwipsX(this, width()), PixelsToTwipsY(this, height())), current);
+  for (auto [w, rect] : controls) {
+    const LayoutRect& r = laid.*rect;
+    const QRect g(TwipsToPixelsX(this, r.left), TwipsToPixelsY(this, r.top), TwipsToPixelsX(this, r.width),
+                  TwipsToPixelsY(this, r.height));
     if (w->geometry() != g) w->setGeometry(g);
-  };
-  place(label1_, layout_.label1);
-  place(combo1_, layout_.combo1);
-  place(label2_, layout_.label2);
-  place(image1_, layout_.image1);
-  place(text3_, layout_.text3);
-  place(text2_, layout_.text2);
-  place(frame1_, layout_.frame1);
+  }
 }
 
 void TalismanWindow::resizeEvent(QResizeEvent* e) {

@@ -33,12 +33,6 @@ class TalismanWindow : public QWidget {
   ~TalismanWindow() override;
 
   talisman::TalismanWindowModel& model() { return *model_; }
-  const talisman::WindowRects& lastLayout() const { return layout_; }
-
-  int PixelsX(double twips) const;
-  int PixelsY(double twips) const;
-  double TwipsX(int pixels) const;
-  double TwipsY(int pixels) const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -61,7 +55,6 @@ class TalismanWindow : public QWidget {
   QWidget* frame1_;
   QLabel* label3_;
   std::array<QPushButton*, 14> commands_{};  // Command1..Command13
-  talisman::WindowRects layout_;
   std::unique_ptr<talisman::TalismanWindowModel> model_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "talisman/catalogue.h"
 #include "ui/talisman_window.h"
+#include "ui/twips.h"
 
 namespace hx {
 namespace {
@@ -153,9 +154,9 @@ TEST(TalismanWindow, ListChoiceAndSidePanelButtons) {
   EXPECT_NEAR(o.image()->width(), o.share(0.49), 1);
   EXPECT_EQ(text3->toPlainText(), QStringLiteral("玉女反闭诀[用法]:\n    布阵步骤"));
   // The boxes end where the panel's reserve begins; the panel follows.
-  EXPECT_NEAR(text3->geometry().right() + 1, o.share(0.99) - w.PixelsX(855), 2);
-  EXPECT_NEAR(frame->x(), o.share(0.995) - w.PixelsX(855), 2);
-  EXPECT_EQ(frame->width(), w.PixelsX(855));
+  EXPECT_NEAR(text3->geometry().right() + 1, o.share(0.99) - TwipsToPixelsX(&w, 855), 2);
+  EXPECT_NEAR(frame->x(), o.share(0.995) - TwipsToPixelsX(&w, 855), 2);
+  EXPECT_EQ(frame->width(), TwipsToPixelsX(&w, 855));
   EXPECT_EQ(frame->height(), o.image()->height());
 
   struct Step {
