@@ -6,10 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "shell/app_state.h"
 #include "ui/main_window.h"
+#include "ui/twips.h"
 
 namespace hx {
 namespace {
@@ -146,6 +150,27 @@ TEST(MenuBar, MatchesTheTable) {
                          "横向平铺", "纵向平铺", "排列图标", "关于"})
     EXPECT_TRUE(mw.action(QString::fromUtf8(on))->isEnabled()) << on;
   EXPECT_EQ(mw.windowTitle(), QStringLiteral("衡玄盘鉴"));
+}
+
+// The main window's own timer deletes the temporary page every five
+// seconds, and its restored place is the designed one.
+TEST(MainWindowBasics, TimerDeletesTheTemporaryPageAndRestoredPlace) {
+  AppState state;
+  MainWindow mw(state);
+  auto* timer = mw.findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 5000);
+  QTemporaryDir dir;
+  const QString page = dir.filePath(QStringLiteral("tem.htm"));
+  mw.setTempPagePath(page);
+  QMetaObject::invokeMethod(timer, "timeout");  // nothing to delete: nothing happens
+  QFile f(page);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_FALSE(QFile::exists(page));
+  EXPECT_EQ(mw.geometry().topLeft(), QPoint(TwipsToPixelsX(&mw, 1650), TwipsToPixelsY(&mw, 1080)));
 }
 
 // The window arrangement commands and the window list.
