@@ -32,14 +32,14 @@ std::span<const CategoryData> Catalogue() {
   return kCategories;
 }
 
-const CategoryData* FindCategory(std::string_view key) {
-  for (const CategoryData& c : Catalogue())
+const CategoryData* FindCategory(std::string_view key, std::span<const CategoryData> categories) {
+  for (const CategoryData& c : categories)
     if (key == c.key) return &c;
   return nullptr;
 }
 
-const CategoryData* FindCategoryByHeading(std::string_view heading) {
-  for (const CategoryData& c : Catalogue())
+const CategoryData* FindCategoryByHeading(std::string_view heading, std::span<const CategoryData> categories) {
+  for (const CategoryData& c : categories)
     if (heading == c.heading) return &c;
   return nullptr;
 }

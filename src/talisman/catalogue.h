@@ -52,8 +52,10 @@ struct CategoryData {
 
 // The ten categories in the order the window tests them.
 std::span<const CategoryData> Catalogue();
-const CategoryData* FindCategory(std::string_view key);
-const CategoryData* FindCategoryByHeading(std::string_view heading);
+// Finds a category by its key or its heading among `categories`.
+const CategoryData* FindCategory(std::string_view key, std::span<const CategoryData> categories = Catalogue());
+const CategoryData* FindCategoryByHeading(std::string_view heading,
+                                          std::span<const CategoryData> categories = Catalogue());
 const EntryData* FindEntry(const CategoryData& category, std::string_view title);
 
 // The text a text box receives: heading line, content and closing lines,

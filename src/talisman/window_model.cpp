@@ -69,22 +69,21 @@ LayoutInput TalismanWindowModel::Layout(double width, double height) const {
 void TalismanWindowModel::LoadCategory(std::string_view talismanCategory) {
   pictureScale_ = 1;
   panelReserve_ = 0;
-  for (const CategoryData& category : data_.categories) {
-    if (talismanCategory != category.key) continue;
-    heading_ = category.heading;
-    Announce(WindowChange::kHeading);
-    if (category.entries.empty()) continue;
-    const EntryData& first = category.entries.front();
-    rows_.emplace_back(first.title);
-    Announce(WindowChange::kList);
-    // Selecting from code shows the entry at once, while the list holds only
-    // this row; then the first entry is shown once more from the table.
-    ShowSelectedEntry(0);
-    ShowEntryDirectly(first);
-    // A picture that failed above never keeps the list from filling.
-    for (const EntryData& e : category.entries.subspan(1)) rows_.emplace_back(e.title);
-    Announce(WindowChange::kList);
-  }
+  const CategoryData* category = FindCategory(talismanCategory, data_.categories);
+  if (!category) return;
+  heading_ = category->heading;
+  Announce(WindowChange::kHeading);
+  if (category->entries.empty()) return;
+  const EntryData& first = category->entries.front();
+  rows_.emplace_back(first.title);
+  Announce(WindowChange::kList);
+  // Selecting from code shows the entry at once, while the list holds only
+  // this row; then the first entry is shown once more from the table.
+  ShowSelectedEntry(0);
+  ShowPictureAndTexts(first, first.title);
+  // A picture that failed above never keeps the list from filling.
+  for (const EntryData& e : category->entries.subspan(1)) rows_.emplace_back(e.title);
+  Announce(WindowChange::kList);
 }
 
 void TalismanWindowModel::ShowSelectedEntry(int index) {
@@ -99,15 +98,9 @@ void TalismanWindowModel::ShowSelectedEntry(int index) {
   Announce(WindowChange::kPanel);
   // The window's own heading picks the category: the category of a later
   // opener does not concern this window.
-  const CategoryData* category = WindowCategory();
+  const CategoryData* category = FindCategoryByHeading(heading_, data_.categories);
   if (!category) return;
   if (const EntryData* entry = FindEntry(*category, title_)) ShowEntry(*entry);
-}
-
-const CategoryData* TalismanWindowModel::WindowCategory() const {
-  for (const CategoryData& c : data_.categories)
-    if (heading_ == c.heading) return &c;
-  return nullptr;
 }
 
 bool TalismanWindowModel::LoadPicture(int number) {
@@ -134,20 +127,15 @@ void TalismanWindowModel::ShowEntry(const EntryData& entry) {
     ShowJadeMaidenMain();
     return;
   }
-  if (entry.pictureScale == 2) {
-    // The doubled width is in force before the picture arrives, so a picture
-    // that fails leaves the old one stretched to it.
-    pictureScale_ = 2;
-    Announce(WindowChange::kLayout);
-  }
-  if (!LoadPicture(entry.picture)) return;
-  const std::string_view heading = entry.headingTitle ? std::string_view(entry.headingTitle) : title_;
-  SetTexts(SectionText(heading, entry.first), SectionText(heading, entry.second));
+  // The doubled width is in force before the picture arrives, so a picture
+  // that fails leaves the old one stretched to it.
+  if (entry.pictureScale == 2) SetScaleAndLayOut(2);
+  ShowPictureAndTexts(entry, title_);
 }
 
-void TalismanWindowModel::ShowEntryDirectly(const EntryData& entry) {
+void TalismanWindowModel::ShowPictureAndTexts(const EntryData& entry, std::string_view title) {
   if (!LoadPicture(entry.picture)) return;
-  const std::string_view heading = entry.headingTitle ? entry.headingTitle : entry.title;
+  const std::string_view heading = entry.headingTitle ? entry.headingTitle : title;
   SetTexts(SectionText(heading, entry.first), SectionText(heading, entry.second));
 }
 
@@ -162,33 +150,27 @@ void TalismanWindowModel::SetScaleAndLayOut(double scale) {
   Announce(WindowChange::kLayout);
 }
 
-void TalismanWindowModel::ShowJadeMaidenMain() {
-  const PanelView* view = FindView("Command7");
-  if (!view) return;
-  command13_ = kHidePicture;
-  Announce(WindowChange::kPanel);
-  pictureScale_ = view->pictureScale;
-  panelReserve_ = kFrame1Width;
-  Announce(WindowChange::kLayout);
-  savedPictureScale_ = pictureScale_;
-  if (!LoadPicture(view->picture)) return;
-  const std::string heading = current_ >= 0 ? rows_[current_] : std::string();
-  SetTexts(SectionText(heading, view->usage), SectionText(heading, view->incantation));
-}
-
 void TalismanWindowModel::ShowView(std::string_view button) {
   const PanelView* view = FindView(button);
   if (!view) return;
   command13_ = kHidePicture;
   Announce(WindowChange::kPanel);
+  // The main view takes the panel's width from the text boxes; the other
+  // views leave it so while the panel is shown.
+  if (view->kind == PanelViewKind::kMain) panelReserve_ = kFrame1Width;
   SetScaleAndLayOut(view->pictureScale);
   savedPictureScale_ = pictureScale_;
   if (!LoadPicture(view->picture)) return;
   // The day charts keep the texts of the view shown before.
   if (view->kind == PanelViewKind::kDailyChart) return;
-  const std::string_view heading = view->headingTitle ? view->headingTitle : "";
+  // The main view is headed by the list's current item, the others by their own titles.
+  const std::string_view heading =
+      view->headingTitle ? std::string_view(view->headingTitle)
+                         : (current_ >= 0 ? std::string_view(rows_[current_]) : std::string_view());
   SetTexts(SectionText(heading, view->usage), SectionText(heading, view->incantation));
 }
+
+void TalismanWindowModel::ShowJadeMaidenMain() { ShowView("Command7"); }
 
 void TalismanWindowModel::ShowDailyChart(int button) {
   if (button < 1 || button > 6) return;

@@ -122,13 +122,14 @@ class TalismanWindowModel {
  private:
   void Announce(WindowChange change) const;
   void Message(const std::string& text) const;
-  const CategoryData* WindowCategory() const;
   const PanelView* FindView(std::string_view button) const;
   // Loads picture `number`; false (after the message) when it cannot.
   bool LoadPicture(int number);
   void SetTexts(std::string text3, std::string text2);
   void ShowEntry(const EntryData& entry);
-  void ShowEntryDirectly(const EntryData& entry);
+  // The entry's picture, then both texts headed by `title` (or the entry's
+  // fixed heading); a picture that fails leaves the texts shown before.
+  void ShowPictureAndTexts(const EntryData& entry, std::string_view title);
   void ShowView(std::string_view button);
   void SetScaleAndLayOut(double scale);
 
