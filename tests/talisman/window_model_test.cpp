@@ -225,6 +225,24 @@ TEST(TalismanWindowSelect, MissingPictureLeavesThePreviousEntryOnScreen) {
   EXPECT_TRUE(q.model.Frame1Visible());
   EXPECT_EQ(q.model.PictureScale(), 1.75);
   EXPECT_EQ(q.model.SavedPictureScale(), 1.75);
+
+  // So does a button's view pressed while the picture is hidden: its caption,
+  // scale and saved scale stand, with the main view's picture and texts.
+  Window v;
+  v.model.LoadCategory("奇门遁甲");
+  v.Select("玉女反闭诀");
+  v.model.TogglePicture();
+  v.pictures.missing = {75};
+  v.Clear();
+  v.model.ShowQiTalisman(1);
+  EXPECT_EQ(v.messages.size(), 1u);
+  EXPECT_EQ(v.model.Command13Caption(), "隐藏图形");
+  EXPECT_EQ(v.model.PictureScale(), 1);
+  EXPECT_EQ(v.model.SavedPictureScale(), 1);
+  EXPECT_EQ(v.model.PanelReserve(), kFrame1Width);
+  EXPECT_EQ(v.model.Picture(), 77);
+  EXPECT_EQ(HeadingLine(v.model.Text3()), "玉女反闭诀[用法]:");
+  EXPECT_EQ(HeadingLine(v.model.Text2()), "玉女反闭诀[咒语]:");
 }
 
 TEST(TalismanWindowLoad, MissingFirstPictureIsReportedByBothShowingsAndTheListStillFills) {
