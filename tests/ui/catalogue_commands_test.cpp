@@ -27,12 +27,17 @@ namespace {
 class CatalogueCommands : public ::testing::Test {
  protected:
   CatalogueCommands() : mw(state) {
+    // The main window shows messages in boxes; here they are recorded.
+    state.messageSink = [this](const std::string& text) { messages.log.push_back(text); };
     SetProgramPath(QCoreApplication::applicationDirPath());
     mw.resize(1200, 800);
     mw.show();
     InstallDialogCommands(mw, state);
     InstallTalismanWindows(mw, state);
-    InstallFileCommands(mw, state);
+    // A message from a document command is recorded, never left waiting.
+    InstallFileCommands(mw, state)->dialogs.inform = [this](QWidget*, const QString&, const QString& text) {
+      messages.log.push_back(text.toStdString());
+    };
     page = LoadCataloguePage(mw, state);
   }
 
@@ -152,6 +157,7 @@ TEST_F(CatalogueCommands, DocumentLabelsOpenTheirDocumentsOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     Click(c.label);
+    ASSERT_TRUE(messages.log.empty()) << messages.log.front();
     // A web page takes its caption from its title once it has loaded.
     QTRY_VERIFY_WITH_TIMEOUT(state.windows().FindByCaption(c.caption) != 0, 20000);
     const int id = state.windows().FindByCaption(c.caption);
